@@ -142,14 +142,14 @@ private Q_SLOTS:
     {
         QFETCH(Action, action);
         QFETCH(QString, what);
-        m_server->AnswerJsonApi(u"/api/venue"_s, "{\"a\": 1}");
-        m_server->Answer(u"/a.png"_s, "12345678", "image/png");
-        m_server->Answer(u"/file"_s, "12345678", "application/octet-stream");
+        m_server->AnswerJsonApi(u"/api/venue"_s, "{\"data\": []}");
+        m_server->Answer(u"/a.png"_s, "123456789012", "image/png");
+        m_server->Answer(u"/file"_s, "123456789012", "application/octet-stream");
         action(*m_connector);
         VdbMessages::Verify(
             {u"debug: #\\d+ "_s + what.arg(u"sent"_s, QString()),
              u"debug: #\\d+ "_s
-                 + what.arg(u"ended"_s, u" - HTTP status 200 - 8 bytes - \\d+ ms - no error"_s)});
+                 + what.arg(u"ended"_s, u" - HTTP status 200 - 12 bytes - \\d+ ms - no error"_s)});
         QCOMPARE(m_server->Targets().size(), 1);
     }
 
@@ -221,6 +221,84 @@ private Q_SLOTS:
         VdbMessages::Verify({u".+ sent: .+"_s,
                              u"debug: #\\d+ Server request ended: .+ - no HTTP status - 0 bytes - "
                              "[3-9]\\d\\d+ ms - OperationCanceledError: .+"_s});
+    }
+
+    void UnusableAnswerOfASearchIsTold_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("why");
+        const auto row = [](const char* name, ResultStatus result, const QString& why, const Fault& fault) {
+            QTest::newRow(name) << fault << int(result) << why;
+        };
+        const auto body = [](const QByteArray& bytes) {
+            return Fault::On(u"/api/venue"_s).WithStatus(200).WithBody(bytes).WithMediaType(c_jsonApi);
+        };
+        const auto type
+            = [body](const QByteArray& mediaType) { return body("{\"data\": []}").WithMediaType(mediaType); };
+        row("web page", WrongContentType, u"the reply is not JSON:API but \"text/html\""_s,
+            type("text/html"));
+        row("charset", WrongContentType,
+            u"the reply is not JSON:API but \"application/vnd\\.api\\+json; charset=utf-8\""_s,
+            type("application/vnd.api+json; charset=utf-8"));
+        row("no media type", WrongContentType, u"the reply is not JSON:API but \"\""_s,
+            body("{}").WithoutMediaType());
+        const QString noList = u"the reply is not a JSON object with a list \"data\""_s;
+        row("no JSON", Ok, noList, body("<html>"));
+        row("empty body", Ok, noList, body({}));
+        row("JSON without data", Ok, noList, body("{\"errors\": []}"));
+        row("data that is no list", Ok, noList, body("{\"data\": {}}"));
+    }
+    void UnusableAnswerOfASearchIsTold()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(int, result);
+        QFETCH(QString, why);
+        m_server->AddFault(fault);
+        QList<Venue> venues;
+        QCOMPARE(int(m_connector->FindVenueEntries({}, venues)), result);
+        QStringList lines = VdbMessages::Take();
+        QCOMPARE(lines.size(), 3);
+        const QRegularExpression form(
+            QRegularExpression::anchoredPattern(u"debug: #\\d+ Server request unusable: "_s + c_host
+                                                + u"/api/venue\\?include=editor - "_s + why));
+        QVERIFY2(form.match(lines.at(2)).hasMatch(), qPrintable(lines.at(2)));
+        QCOMPARE(Number(lines.at(2)), Number(lines.at(0)));
+        // The critical messages are for what the user does not see.
+        QLoggingCategory::setFilterRules({});
+        m_connector->FindVenueEntries({}, venues);
+        VdbMessages::Verify({});
+    }
+
+    void SearchThatFindsNothingIsNotUnusable()
+    {
+        m_server->AnswerJsonApi(u"/api/venue"_s, "{\"data\": []}");
+        QList<Venue> venues;
+        QCOMPARE(m_connector->FindVenueEntries({}, venues), Ok);
+        VdbMessages::Verify({u".+ sent: .+"_s, u".+ ended: .+"_s});
+    }
+
+    void PathThatDoesNotFitTheHostStandsApart_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("relative") << u"files/a"_s << u"files/a"_s;
+        QTest::newRow("whole address") << u"https://second.example/a"_s << u"https://second\\.example/a"_s;
+        QTest::newRow("whole address with secrets")
+            << u"https://user:secret@second.example/a?itok=secret#secret"_s
+            << u"https://second\\.example/a"_s;
+        QTest::newRow("no address at all") << u":8080@second.example/a"_s << u":8080@second\\.example/a"_s;
+    }
+    void PathThatDoesNotFitTheHostStandsApart()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, shown);
+        m_connector->GetBinaryData(path);
+        VdbMessages::Verify(
+            {u"debug: #\\d+ Server request sent: "_s + c_host + u" \""_s + shown + u"\""_s,
+             u"debug: #\\d+ Server request ended: "_s + c_host + u" \""_s + shown + u"\" - .+"_s,
+             u"Model file download failed: venues\\.korvel\\.example \""_s + shown
+                 + u"\" - no HTTP status - .+"_s});
     }
 
     void RefusedSchemeIsTold()
