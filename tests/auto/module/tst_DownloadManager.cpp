@@ -1,0 +1,443 @@
+#include <data/DownloadManager.h>
+
+#include <tests/support/MessageGuard.h>
+#include <tests/support/ScriptedServer.h>
+#include <tests/support/VdbMessages.h>
+
+#include <QMetaMethod>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+using namespace Qt::Literals::StringLiterals;
+using korvel::Data::VenueDatabase::DownloadManager;
+using korvel::Demo::Fault;
+using korvel::Demo::NetworkFault;
+using korvel::Test::ScriptedServer;
+using korvel::Test::VdbMessages;
+
+using Script = std::function<void(ScriptedServer&)>;
+
+Q_DECLARE_METATYPE(Script)
+
+namespace {
+
+const QByteArray c_bytes("\xff\xd8\0picture", 10);
+const QString c_failed = u"Request failed!"_s;
+const QString c_noImage = u"Cannot convert reply. Reply is not an image."_s;
+
+} // namespace
+
+class tst_DownloadManager : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_server = std::make_unique<ScriptedServer>();
+    }
+    void init()
+    {
+        korvel::Test::FailOnUnexpectedWarnings();
+        m_messages = std::make_unique<VdbMessages>();
+        m_server->Reset();
+        m_manager = std::make_unique<DownloadManager>(nullptr);
+        m_outcomes.clear();
+        connect(m_manager.get(), &DownloadManager::PictureBinaryDataFinished, this,
+                [this](const QUrl& url, const QByteArray& buffer) {
+                    m_outcomes.append({url, true, buffer, {}});
+                });
+        connect(m_manager.get(), &DownloadManager::RequestFailed, this,
+                [this](const QUrl& url, const QString& message) {
+                    m_outcomes.append({url, false, {}, message});
+                });
+    }
+    void cleanup()
+    {
+        m_manager.reset();
+        // Tests that expect messages take them.
+        QCOMPARE(m_messages->Take(), QStringList());
+        m_messages.reset();
+    }
+    void cleanupTestCase()
+    {
+        m_server.reset();
+    }
+
+    // The object.
+
+    void MetaMethodsComeInTheirOrder()
+    {
+        const QMetaObject& meta = DownloadManager::staticMetaObject;
+        QCOMPARE(meta.className(), "korvel::Data::VenueDatabase::DownloadManager");
+        const int first = meta.methodOffset();
+        QCOMPARE(meta.methodCount(), first + 3);
+        const QMetaMethod finished = meta.method(first);
+        QCOMPARE(finished.methodSignature(), QByteArray("PictureBinaryDataFinished(QUrl,QByteArray)"));
+        QCOMPARE(finished.methodType(), QMetaMethod::Signal);
+        QCOMPARE(finished.parameterNames(), QByteArrayList({"url", "buffer"}));
+        const QMetaMethod failed = meta.method(first + 1);
+        QCOMPARE(failed.methodSignature(), QByteArray("RequestFailed(QUrl,QString)"));
+        QCOMPARE(failed.methodType(), QMetaMethod::Signal);
+        QCOMPARE(failed.parameterNames(), QByteArrayList({"url", "errorMessage"}));
+        const QMetaMethod response = meta.method(first + 2);
+        QCOMPARE(response.methodSignature(), QByteArray("OnPictureBinaryDataResponse(QUrl,QNetworkReply*)"));
+        QCOMPARE(response.methodType(), QMetaMethod::Slot);
+        QCOMPARE(response.access(), QMetaMethod::Private);
+    }
+
+    void IsCreatedByTheMetaTypeSystem()
+    {
+        const QMetaType type = QMetaType::fromType<DownloadManager>();
+        void* const created = type.create();
+        QVERIFY(created);
+        QCOMPARE(static_cast<DownloadManager*>(created)->parent(), nullptr);
+        type.destroy(created);
+    }
+
+    void BelongsToItsParent()
+    {
+        auto parent = std::make_unique<QObject>();
+        const QPointer<DownloadManager> manager(new DownloadManager(parent.get()));
+        const QPointer<QNetworkAccessManager> network(manager->findChild<QNetworkAccessManager*>());
+        QCOMPARE(network->parent(), manager);
+        parent.reset();
+        QVERIFY(!manager);
+        QVERIFY(!network);
+    }
+
+    void ConnectSignalsDoesNothing()
+    {
+        m_server->Answer(u"/a.jpg"_s, c_bytes, "image/jpeg");
+        m_manager->ConnectSignals();
+        m_manager->ConnectSignals();
+        m_manager->RequestPictureBinaryData(Url());
+        QTRY_COMPARE(m_outcomes.size(), 1);
+        FinishEverything();
+        QCOMPARE(m_outcomes.size(), 1);
+    }
+
+    // Outcomes.
+
+    void Outcome_data()
+    {
+        QTest::addColumn<Script>("script");
+        QTest::addColumn<QStringList>("failures");
+        QTest::addColumn<QByteArray>("buffer"); // null: no picture
+        QTest::addColumn<QString>("message");
+        const QString path = u"/a.jpg"_s;
+        const auto answer
+            = [path](const QByteArray& type, int status = 200, const QByteArray& body = c_bytes) {
+                  return Script([=](ScriptedServer& server) { server.Answer(path, body, type, status); });
+              };
+        const QString notImage = u"HTTP status 200 - the reply is not an image but \".*\""_s;
+        const QByteArray none;
+
+        for (const char* type : {"image/jpeg", "image/png", "image/webp", "imagex", "image"})
+            QTest::newRow(type) << answer(type) << QStringList() << c_bytes << QString();
+        QTest::newRow("empty image") << answer("image/png", 200, {}) << QStringList() << QByteArray("")
+                                     << QString();
+        for (const char* type : {"text/html", "Image/png", "application/octet-stream"})
+            QTest::newRow(type) << answer(type) << QStringList{c_noImage} << none << notImage;
+        QTest::newRow("no media type") << Script([=](ScriptedServer& server) {
+            server.AddFault(Fault::On(path).WithStatus(200).WithBody(c_bytes).WithoutMediaType());
+        }) << QStringList{c_noImage} << none
+                                       << notImage;
+
+        QTest::newRow("404 in HTML") << answer("text/html", 404) << QStringList{c_failed, c_noImage} << none
+                                     << u"HTTP status 404 - .+"_s;
+        QTest::newRow("404 that is an image")
+            << answer("image/png", 404) << QStringList{c_failed} << c_bytes << u"HTTP status 404 - .+"_s;
+        QTest::newRow("500 that is an image")
+            << answer("image/png", 500) << QStringList{c_failed} << c_bytes << u"HTTP status 500 - .+"_s;
+        QTest::newRow("image that is cut") << Script([=](ScriptedServer& server) {
+            server.AddFault(
+                Fault::On(path).WithStatus(200).WithBody(c_bytes).WithMediaType("image/png").WithCutAfter(4));
+        }) << QStringList{c_failed} << c_bytes.left(4)
+                                           << u"HTTP status 200 - .+"_s;
+        QTest::newRow("reset instead of an answer")
+            << Script([=](ScriptedServer& server) { server.AddFault(Fault::On(path).WithReset()); })
+            << QStringList{c_failed, c_noImage} << none << u"no HTTP status - .+"_s;
+        QTest::newRow("unreachable host")
+            << Script([](ScriptedServer& server) { server.AddFault(NetworkFault()); })
+            << QStringList{c_failed, c_noImage} << none << u"no HTTP status - .+"_s;
+        QTest::newRow("server down") << Script([](ScriptedServer& server) { server.Server().Stop(); })
+                                     << QStringList{c_failed, c_noImage} << none << u"no HTTP status - .+"_s;
+        QTest::newRow("redirect to a file") << Script([=](ScriptedServer& server) {
+            server.AddFault(Fault::On(path).WithRedirect("file:///etc/passwd"));
+        }) << QStringList{c_failed, c_noImage}
+                                            << none << u".+"_s;
+    }
+    void Outcome()
+    {
+        QFETCH(Script, script);
+        QFETCH(QStringList, failures);
+        QFETCH(QByteArray, buffer);
+        QFETCH(QString, message);
+        script(*m_server);
+        m_manager->RequestPictureBinaryData(Url());
+        QCOMPARE(m_outcomes.size(), 0);
+        const qsizetype expected = failures.size() + (buffer.isNull() ? 0 : 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_outcomes.size(), expected, 20'000);
+        FinishEverything();
+        QCOMPARE(m_outcomes.size(), expected);
+
+        // Failures come first; the picture, if there is one, ends the sequence.
+        for (qsizetype index = 0; index < failures.size(); ++index) {
+            QVERIFY(!m_outcomes.at(index).isPicture);
+            QCOMPARE(m_outcomes.at(index).url, Url());
+            QCOMPARE(m_outcomes.at(index).errorMessage, failures.at(index));
+        }
+        if (!buffer.isNull()) {
+            QVERIFY(m_outcomes.last().isPicture);
+            QCOMPARE(m_outcomes.last().url, Url());
+            QCOMPARE(m_outcomes.last().buffer, buffer);
+        }
+        VdbMessages::Verify(message.isEmpty() ? QStringList()
+                                              : QStringList{u"Picture download failed: "_s + Url().host()
+                                                            + u"/a.jpg - "_s + message});
+    }
+
+    void OutcomeCarriesTheUrlThatWasAskedFor()
+    {
+        m_server->AddFault(Fault::On(u"/a.jpg"_s).WithRedirect("https://second.example/b.jpg"));
+        m_server->Answer(u"/b.jpg"_s, c_bytes, "image/jpeg");
+        const QUrl url(Url().toString() + u"?itok=1#part"_s);
+        m_manager->RequestPictureBinaryData(url);
+        QTRY_COMPARE(m_outcomes.size(), 1);
+        QCOMPARE(m_outcomes.first().url, url);
+        QCOMPARE(m_outcomes.first().buffer, c_bytes);
+        QCOMPARE(m_server->Targets(), QStringList({u"/a.jpg?itok=1"_s, u"/b.jpg"_s}));
+    }
+
+    void SameUrlTwiceIsFetchedTwice()
+    {
+        m_server->Answer(u"/a.jpg"_s, c_bytes, "image/jpeg");
+        m_manager->RequestPictureBinaryData(Url());
+        m_manager->RequestPictureBinaryData(Url());
+        QTRY_COMPARE(m_outcomes.size(), 2);
+        for (const Report& outcome : m_outcomes) {
+            QVERIFY(outcome.isPicture);
+            QCOMPARE(outcome.url, Url());
+        }
+        QCOMPARE(m_server->Targets(), QStringList({u"/a.jpg"_s, u"/a.jpg"_s}));
+    }
+
+    void RequestsRunInParallel()
+    {
+        m_server->AddFault(Fault::On(u"/slow"_s)
+                               .WithBody("slow")
+                               .WithMediaType("image/png")
+                               .WithStatus(200)
+                               .WithDelay(1500));
+        m_server->Answer(u"/fast"_s, "fast", "image/png");
+        m_manager->RequestPictureBinaryData(Url(u"/slow"_s));
+        m_manager->RequestPictureBinaryData(Url(u"/fast"_s));
+        QTRY_COMPARE(m_outcomes.size(), 2);
+        QCOMPARE(m_outcomes.at(0).buffer, QByteArray("fast"));
+        QCOMPARE(m_outcomes.at(1).buffer, QByteArray("slow"));
+    }
+
+    void RequestHasNothingOfItsOwn()
+    {
+        m_server->Answer(u"/a.jpg"_s, c_bytes, "image/jpeg");
+        m_manager->RequestPictureBinaryData(Url());
+        QNetworkReply* const reply = m_manager->findChild<QNetworkReply*>();
+        QCOMPARE(reply->request().rawHeaderList().size(), 0);
+        QCOMPARE(reply->request(), QNetworkRequest(Url()));
+        QTRY_COMPARE(m_outcomes.size(), 1);
+        const QByteArrayList ofQt{"accept-encoding", "accept-language", "connection", "host", "user-agent"};
+        QByteArrayList names;
+        for (const auto& [name, value] : m_server->Log().LastRequest().headers)
+            names.append(name.toLower());
+        QCOMPARE(names, ofQt);
+        QCOMPARE(m_server->Log().LastRequest().method, QByteArray("GET"));
+    }
+
+    void ReplyIsKeptButItsBodyIsNot_data()
+    {
+        QTest::addColumn<QByteArray>("mediaType");
+        QTest::addColumn<bool>("isPicture");
+        QTest::newRow("picture") << QByteArray("image/png") << true;
+        QTest::newRow("rejected") << QByteArray("text/html") << false;
+    }
+    void ReplyIsKeptButItsBodyIsNot()
+    {
+        QFETCH(QByteArray, mediaType);
+        QFETCH(bool, isPicture);
+        m_server->Answer(u"/a.jpg"_s, QByteArray(1'000'000, 'x'), mediaType);
+        m_manager->RequestPictureBinaryData(Url());
+        const QPointer<QNetworkReply> reply(m_manager->findChild<QNetworkReply*>());
+        QTRY_COMPARE(m_outcomes.size(), 1);
+        QCOMPARE(m_outcomes.first().isPicture, isPicture);
+        FinishEverything();
+        QVERIFY(reply);
+        QCOMPARE(reply->bytesAvailable(), 0);
+        m_manager.reset();
+        QVERIFY(!reply);
+        m_messages->Take();
+    }
+
+    void DataUrlIsReadAsItIs()
+    {
+        const QUrl url(u"data:image/png;base64,aGVsbG8="_s);
+        m_manager->RequestPictureBinaryData(url);
+        QTRY_COMPARE(m_outcomes.size(), 1);
+        QCOMPARE(m_outcomes.first().url, url);
+        QCOMPARE(m_outcomes.first().buffer, QByteArray("hello"));
+        QCOMPARE(m_server->Log().ConnectCount(), 0);
+    }
+
+    void OtherSchemesFail_data()
+    {
+        QTest::addColumn<QUrl>("url");
+        QTest::addColumn<QString>("logged");
+        QVERIFY(m_folder.isValid());
+        const QString file = m_folder.filePath(u"local.svg"_s);
+        QFile image(file);
+        QVERIFY(image.open(QIODevice::WriteOnly) && image.write("<svg/>") > 0);
+        QTest::newRow("file") << QUrl::fromLocalFile(file) << file;
+        QTest::newRow("path without scheme") << QUrl(file) << file;
+#ifdef Q_OS_UNIX
+        // A request that opened it would block for ever.
+        const QString fifo = m_folder.filePath(u"fifo.png"_s);
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QTest::newRow("pipe") << QUrl::fromLocalFile(fifo) << fifo;
+#endif
+        QTest::newRow("resource") << QUrl(u"qrc:/Resources/x.svg"_s) << u"/Resources/x.svg"_s;
+        QTest::newRow("ftp") << QUrl(u"ftp://user:secret@host/a.jpg"_s) << u"host/a.jpg"_s;
+        QTest::newRow("script") << QUrl(u"javascript:x"_s) << u"x"_s;
+        QTest::newRow("relative") << QUrl(u"a.jpg"_s) << u"a.jpg"_s;
+        QTest::newRow("empty") << QUrl() << QString();
+    }
+    void OtherSchemesFail()
+    {
+        QFETCH(QUrl, url);
+        QFETCH(QString, logged);
+        m_manager->RequestPictureBinaryData(url);
+        // Nothing is reported before the caller is back in its event loop.
+        QCOMPARE(m_outcomes.size(), 0);
+        QTRY_COMPARE(m_outcomes.size(), 2);
+        FinishEverything();
+        QCOMPARE(m_outcomes.size(), 2);
+        QCOMPARE(m_outcomes.at(0).errorMessage, c_failed);
+        QCOMPARE(m_outcomes.at(1).errorMessage, c_noImage);
+        QCOMPARE(m_outcomes.at(0).url, url);
+        QCOMPARE(m_outcomes.at(1).url, url);
+        VdbMessages::Verify({u"Picture download failed: "_s + QRegularExpression::escape(logged)
+                             + u" - no HTTP status - .+"_s});
+        QCOMPARE(m_server->Log().ConnectCount(), 0);
+    }
+
+    // Lifetimes.
+
+    void DestructionEndsDownloadsSilently_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::newRow("not answered yet") << Fault(Fault::On(u"/a.jpg"_s).WithoutAnswer());
+        QTest::newRow("in the body") << Fault(
+            Fault::On(u"/a.jpg"_s).WithBody(QByteArray(100'000, 'x')).WithDrip(1000, 20));
+    }
+    void DestructionEndsDownloadsSilently()
+    {
+        QFETCH(Fault, fault);
+        m_server->AddFault(fault);
+        m_manager->RequestPictureBinaryData(Url());
+        m_manager->RequestPictureBinaryData(Url());
+        QTRY_COMPARE(m_server->Log().RequestCount(), 2);
+        m_manager.reset();
+        m_server->Server().Stop();
+        FinishEverything();
+        QCOMPARE(m_outcomes.size(), 0);
+    }
+
+    void DestructionBeforeAnythingIsSent()
+    {
+        m_manager->RequestPictureBinaryData(Url());
+        m_manager.reset();
+        FinishEverything();
+        QCOMPARE(m_outcomes.size(), 0);
+    }
+
+    void ReceiverMayDeleteTheManagerLater_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("mediaType");
+        QTest::newRow("picture") << 200 << QByteArray("image/png");
+        QTest::newRow("no picture") << 200 << QByteArray("text/html");
+        QTest::newRow("failure") << 404 << QByteArray("text/html");
+    }
+    void ReceiverMayDeleteTheManagerLater()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, mediaType);
+        m_server->Answer(u"/a.jpg"_s, c_bytes, mediaType, status);
+        const auto deleteManager = [this]() {
+            if (m_manager)
+                m_manager.release()->deleteLater();
+        };
+        connect(m_manager.get(), &DownloadManager::PictureBinaryDataFinished, this, deleteManager);
+        connect(m_manager.get(), &DownloadManager::RequestFailed, this, deleteManager);
+        const QPointer<DownloadManager> manager(m_manager.get());
+        m_manager->RequestPictureBinaryData(Url());
+        QTRY_VERIFY(!manager);
+        m_messages->Take();
+    }
+
+    void ReceiverMayDeleteTheManagerAtOnce_data()
+    {
+        ReceiverMayDeleteTheManagerLater_data();
+    }
+    void ReceiverMayDeleteTheManagerAtOnce()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, mediaType);
+        m_server->Answer(u"/a.jpg"_s, c_bytes, mediaType, status);
+        const auto deleteManager = [this]() { m_manager.reset(); };
+        connect(m_manager.get(), &DownloadManager::PictureBinaryDataFinished, this, deleteManager);
+        connect(m_manager.get(), &DownloadManager::RequestFailed, this, deleteManager);
+        m_manager->RequestPictureBinaryData(Url());
+        QTRY_VERIFY(!m_manager);
+        m_messages->Take();
+    }
+
+private:
+    struct Report
+    {
+        QUrl url;
+        bool isPicture = false;
+        QByteArray buffer;
+        QString errorMessage;
+    };
+
+    static QUrl Url(const QString& path = u"/a.jpg"_s)
+    {
+        return QUrl(ScriptedServer::Url(path));
+    }
+    /// Serves what is still on its way, so that an outcome too many would be seen.
+    static void FinishEverything()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<ScriptedServer> m_server;
+    std::unique_ptr<VdbMessages> m_messages;
+    std::unique_ptr<DownloadManager> m_manager;
+    QList<Report> m_outcomes;
+};
+
+QTEST_GUILESS_MAIN(tst_DownloadManager)
+#include "tst_DownloadManager.moc"

@@ -1,0 +1,480 @@
+#include <data/ConnectorJsonRest.h>
+
+#include <server/VenueServer.h>
+#include <server/catalogue/CatalogueGenerator.h>
+
+#include <tests/support/MessageGuard.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+using korvel::Demo::CatalogueGenerator;
+using korvel::Demo::CertificateKind;
+using korvel::Demo::Fault;
+using korvel::Demo::NetworkFault;
+using korvel::Demo::VenueCatalogue;
+using korvel::Demo::VenueServer;
+
+using Script = std::function<void(VenueServer&)>;
+
+namespace {
+
+constexpr int c_steps = 8;
+constexpr int c_wrongUsage = 64;
+/// How long the program may take; far more than any run needs.
+constexpr int c_patience = 60000;
+const QByteArray c_picture = "\x89PNG small fixed bytes";
+
+VenueServer::Options ServerOptions()
+{
+    VenueServer::Options options;
+    options.pictureSource = [](const auto&, const auto&, QSize) { return c_picture; };
+    return options;
+}
+
+/// What one run of the program left behind.
+struct Run
+{
+    int exitCode = -1;
+    QString output;
+    QString errors;
+
+    /// The line of the step \p number, from 1.
+    QString Line(int number) const
+    {
+        const QRegularExpression form(u"^%1 .*$"_s.arg(number), QRegularExpression::MultilineOption);
+        return form.match(output).captured();
+    }
+    bool IsOk(int number) const
+    {
+        return Line(number).contains(QRegularExpression(u"^\\d [a-zA-Z ]+ ok      \\S"_s));
+    }
+    bool HasFailed(int number) const
+    {
+        return Line(number).contains(QRegularExpression(u"^\\d [a-zA-Z ]+ FAILED  \\S"_s));
+    }
+    bool WasNotTried(int number) const
+    {
+        return Line(number).endsWith(u" not tried"_s);
+    }
+};
+
+} // namespace
+
+/// The program itself, run against a local server that is well or ill.
+class tst_VdbProbe : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+    }
+
+    void init()
+    {
+        korvel::Test::FailOnUnexpectedWarnings();
+        m_server = std::make_unique<VenueServer>(ServerOptions());
+        m_server->SetCatalogue(
+            CatalogueGenerator({.venueCount = 3, .picturesPerVenue = 2, .modelFilesPerVenue = 1})
+                .Catalogue());
+        QVERIFY2(m_server->Start(), qPrintable(m_server->ErrorText()));
+        QFile ca(CaFile());
+        QVERIFY(ca.open(QIODevice::WriteOnly));
+        ca.write(m_server->CaPem());
+    }
+    void cleanup()
+    {
+        m_server.reset();
+    }
+
+    // All is well.
+
+    void AllIsWell()
+    {
+        const Run run = Probe();
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output + run.errors));
+        for (int step = 1; step <= c_steps; ++step)
+            QVERIFY2(run.IsOk(step), qPrintable(run.Line(step)));
+        QVERIFY(run.Line(3).contains(u"TLS 1.3"_s));
+        QVERIFY(
+            run.Line(3).contains(QRegularExpression(u"issuer \".+\", valid until \\d{4}-\\d\\d-\\d\\dT"_s)));
+        QVERIFY(run.Line(4).contains(u"status 200"_s));
+        QVERIFY(run.Line(6).endsWith(u" 3 venues"_s));
+        QVERIFY(run.Line(7).contains(u"image/png, %1 bytes"_s.arg(c_picture.size())));
+        QVERIFY(run.Line(8).contains(u"1000 bytes"_s));
+        QVERIFY(run.output.endsWith(u"All is well.\n"_s));
+        QCOMPARE(run.errors, QString());
+    }
+
+    void AsksWhatTheModuleAsks()
+    {
+        m_server->SetCatalogue(
+            CatalogueGenerator({.venueCount = 1, .picturesPerVenue = 1, .modelFilesPerVenue = 1})
+                .Catalogue());
+        QCOMPARE(Probe().exitCode, 0);
+        const QStringList asked = Requests();
+
+        m_server->Log().Clear();
+        const auto network = m_server->InstallInApplication();
+        korvel::Data::VenueDatabase::ConnectorJsonRest connector(nullptr);
+        QList<korvel::Data::VenueDatabase::Venue> venues;
+        connector.FindVenueEntries({}, venues);
+        QCOMPARE(venues.size(), 1);
+        QCOMPARE(connector.GetPictureEntries(venues.first().GetId()).size(), 1);
+        QCOMPARE(connector.GetTSFileEntries(venues.first().GetId()).size(), 1);
+        QCOMPARE(asked, Requests());
+        QCOMPARE(asked.size(), 5);
+    }
+
+    void LooksForAVenueWithPicturesAndFiles()
+    {
+        // The module lists venues in the reverse order of the server's.
+        CatalogueGenerator rich({.venueCount = 1, .picturesPerVenue = 1, .modelFilesPerVenue = 1});
+        VenueCatalogue catalogue;
+        catalogue.AddVenue(rich.Venue(0));
+        const CatalogueGenerator poor({.venueCount = 9});
+        for (qsizetype index = 1; index < 9; ++index)
+            catalogue.AddVenue(poor.Venue(index));
+        m_server->SetCatalogue(catalogue);
+        const Run run = Probe();
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.Line(7).contains(u"1 at venue 1; "_s), qPrintable(run.Line(7)));
+        QVERIFY2(run.Line(8).contains(u"1 at venue 1; "_s), qPrintable(run.Line(8)));
+    }
+
+    void NothingToLoadIsNoFailure()
+    {
+        m_server->SetCatalogue(CatalogueGenerator({.venueCount = 25}).Catalogue());
+        const Run run = Probe();
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.Line(7).endsWith(u"the first 10 venues have no pictures: nothing to load"_s));
+        QVERIFY(run.Line(8).endsWith(u"the first 10 venues have no model files: nothing to load"_s));
+        QCOMPARE(m_server->Log().RequestCount(), 21);
+    }
+
+    void WorksWithoutProxy()
+    {
+        m_server->SetCatalogue(CatalogueGenerator({.venueCount = 1, .modelFilesPerVenue = 1}).Catalogue());
+        const Run run = RunProgram({u"--host"_s, u"localhost:%1"_s.arg(m_server->HttpsPort()), u"--proxy"_s,
+                                    u"none"_s, u"--ca"_s, CaFile()});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        QVERIFY2(run.Line(1).contains(u"localhost is "_s), qPrintable(run.Line(1)));
+        QVERIFY(run.output.contains(u", proxy none,"_s));
+        QCOMPARE(m_server->Log().Connects().first().host, u"localhost"_s);
+    }
+
+    void SystemSettingsNameTheProxy()
+    {
+        QProcessEnvironment environment = Environment();
+        const QString proxy = u"http://user:secret@127.0.0.1:%1"_s.arg(m_server->ProxyPort());
+        for (const char* name : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY"})
+            environment.insert(QString::fromLatin1(name), proxy);
+        const Run run = RunProgram({u"--ca"_s, CaFile()}, environment);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        QVERIFY(run.output.contains(u"(with a user name) (system settings)"_s));
+        QVERIFY(!run.output.contains(u"secret"_s));
+    }
+
+    // Each failing step.
+
+    void FailingStep_data()
+    {
+        QTest::addColumn<Script>("script");
+        QTest::addColumn<QStringList>("arguments"); // besides or instead of the usual ones
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("reason");
+        const QString venues = u"include=editor"_s;
+        const QString pictureList = u"from_the_auditorium"_s;
+        const QString modelList = u"tessra.file"_s;
+        const auto row = [](const char* name, int step, const QString& reason, const Script& script,
+                            const QStringList& arguments = {}) {
+            QTest::newRow(name) << script << arguments << step << reason;
+        };
+        const auto answers = [](const Fault& fault) {
+            return Script([fault](VenueServer& server) { server.AddFault(fault); });
+        };
+        const auto network = [](const NetworkFault& fault) {
+            return Script([fault](VenueServer& server) { server.AddFault(fault); });
+        };
+        const auto certificate = [network](CertificateKind kind) {
+            return network({.kind = NetworkFault::Kind::BadCertificate, .certificate = kind, .host = {}});
+        };
+        const Script nothing = [](VenueServer&) {};
+
+        // A name longer than the name service knows any: nothing is asked on the network.
+        row("unknown host", 1, u"[Hh]ost not found|[Nn]ame|[Uu]nknown"_s, nothing,
+            {u"--proxy"_s, u"none"_s, u"--host"_s, (QString(60, u'a') + u'.').repeated(5) + u"example"_s});
+        row("proxy down", 1, u"proxy 127\\.0\\.0\\.1:\\d+: Connection refused"_s,
+            [](VenueServer& server) { server.Stop(); });
+
+        row("host that the proxy does not know", 2, u"elsewhere\\.example:443: .+"_s, nothing,
+            {u"--host"_s, u"elsewhere.example"_s});
+        row("proxy that hangs up", 2, u".+"_s,
+            network({.kind = NetworkFault::Kind::RefuseConnection, .host = {}}));
+        row("proxy that forbids", 2, u".+"_s,
+            network({.kind = NetworkFault::Kind::AnswerConnect, .value = 403, .host = {}}));
+        row("proxy that wants a password", 2, u".+"_s,
+            network({.kind = NetworkFault::Kind::AnswerConnect, .value = 407, .host = {}}));
+        row("proxy that never answers", 2, u".+timed out.*"_s,
+            network({.kind = NetworkFault::Kind::NeverAnswer, .host = {}}), {u"--timeout"_s, u"1"_s});
+        row("server down", 2, u"localhost:1: Connection refused"_s, nothing,
+            {u"--proxy"_s, u"none"_s, u"--host"_s, u"localhost:1"_s});
+
+        row("expired certificate", 3, u"expired.*; issuer \".+\", valid until \\d{4}-.+"_s,
+            certificate(CertificateKind::Expired));
+        row("self-signed certificate", 3, u"self-signed.*; issuer \".+\", valid until .+"_s,
+            certificate(CertificateKind::SelfSigned));
+        row("certificate of another host", 3, u"host name.*; issuer \".+\", valid until .+"_s,
+            certificate(CertificateKind::WrongHost));
+        row("certificate of an unknown authority", 3, u".+; issuer \".+\", valid until .+"_s,
+            certificate(CertificateKind::UnknownAuthority));
+        row("no TLS", 3, u".+; the server showed no certificate"_s,
+            network({.kind = NetworkFault::Kind::GarbageInsteadOfTls, .host = {}}));
+
+        row("status 500", 4, u"HTTP status 500, .+"_s, answers(Fault::On(venues).WithStatus(500)));
+        row("status 404", 4, u"HTTP status 404, .+"_s, answers(Fault::On(venues).WithStatus(404)));
+        row("status 403", 4, u"HTTP status 403, .+"_s, answers(Fault::On(venues).WithStatus(403)));
+        row("reset", 4, u"no HTTP status, .+"_s, answers(Fault::On(venues).WithReset()));
+        row("cut body", 4, u"HTTP status 200, .+"_s, answers(Fault::On(venues).WithCutAfter(50)));
+        row("no answer", 4, u"no answer from .+ within 1 s"_s, answers(Fault::On(venues).WithoutAnswer()),
+            {u"--timeout"_s, u"1"_s});
+
+        row("media type with charset", 5, u"\"application/vnd\\.api\\+json; charset=utf-8\" instead of .+"_s,
+            answers(Fault::On(venues).WithMediaType("application/vnd.api+json; charset=utf-8")));
+        row("web page", 5, u"\"text/html\" instead of .+"_s,
+            answers(Fault::On(venues).WithMediaType("text/html")));
+        row("no media type", 5, u"no media type instead of .+"_s,
+            answers(Fault::On(venues).WithoutMediaType()));
+
+        row("no venues", 6, u"the server knows no venue"_s,
+            [](VenueServer& server) { server.SetCatalogue({}); });
+        row("no JSON", 6, u"the body is no JSON object: .+"_s, answers(Fault::On(venues).WithBody("[1")));
+
+        row("list of pictures fails", 7, u"list of pictures: HTTP status 500, .+"_s,
+            answers(Fault::On(pictureList).WithStatus(500)));
+        row("list of pictures of another type", 7, u"list of pictures: the media type is \"text/html\""_s,
+            answers(Fault::On(pictureList).WithMediaType("text/html")));
+        row("list of pictures is no JSON", 7, u"list of pictures: the body is no JSON object"_s,
+            answers(Fault::On(pictureList).WithBody("no")));
+        row("picture missing", 7, u"2 at venue \\d; HTTP status 404, .+"_s,
+            answers(Fault::On(u"/files/pictures"_s).WithStatus(404)));
+        row("picture is a web page", 7, u".+ is no image but \"text/html\""_s,
+            answers(Fault::On(u"/files/pictures"_s).WithMediaType("text/html")));
+        row("picture is empty", 7, u".+ is empty"_s, answers(Fault::On(u"/files/pictures"_s).WithBody({})));
+
+        row("list of model files fails", 8, u"list of model files: HTTP status 503, .+"_s,
+            answers(Fault::On(modelList).WithStatus(503)));
+        row("model file missing", 8, u"1 at venue \\d; HTTP status 404, .+"_s,
+            answers(Fault::On(u"/files/models"_s).WithStatus(404)));
+        row("model file is empty", 8, u".+ is empty"_s, answers(Fault::On(u"/files/models"_s).WithBody({})));
+        row("model file never comes", 8, u".+no answer from .+ within 1 s"_s,
+            answers(Fault::On(u"/files/models"_s).WithoutAnswer()), {u"--timeout"_s, u"1"_s});
+    }
+    void FailingStep()
+    {
+        QFETCH(Script, script);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, step);
+        QFETCH(QString, reason);
+        script(*m_server);
+        const Run run = Probe(arguments);
+        QVERIFY2(run.exitCode == step, qPrintable(run.output + run.errors));
+        for (int number = 1; number < step; ++number)
+            QVERIFY2(run.IsOk(number), qPrintable(run.Line(number)));
+        QVERIFY2(run.HasFailed(step), qPrintable(run.Line(step)));
+        QVERIFY2(run.Line(step).contains(QRegularExpression(reason)), qPrintable(run.Line(step)));
+        for (int number = step + 1; number <= c_steps; ++number)
+            QVERIFY2(step < 7 ? run.WasNotTried(number) : run.IsOk(number), qPrintable(run.Line(number)));
+        const QString after = run.output.mid(run.output.indexOf(run.Line(step)) + run.Line(step).size());
+        QVERIFY2(after.startsWith(u"\n    hint: "_s), qPrintable(run.output));
+        QVERIFY(run.output.endsWith(u"First failure: step %1.\n"_s.arg(step)));
+    }
+
+    void AuthorityMustBeNamed()
+    {
+        const Run run = RunProgram({u"--proxy"_s, Proxy()});
+        QCOMPARE(run.exitCode, 3);
+        QVERIFY2(run.output.contains(u"--ca"_s), qPrintable(run.output));
+    }
+
+    void FirstOfTwoFailuresCounts()
+    {
+        m_server->AddFault(Fault::On(u"/files/"_s).WithStatus(404));
+        const Run run = Probe();
+        QCOMPARE(run.exitCode, 7);
+        QVERIFY(run.HasFailed(7));
+        QVERIFY(run.HasFailed(8));
+    }
+
+    // What it writes.
+
+    void HeaderTellsVersions()
+    {
+        const Run run = Probe();
+        const QStringList lines = run.output.split(u'\n');
+        QVERIFY2(
+            lines.at(0).contains(QRegularExpression(u"^vdbprobe \\d+\\.\\d+\\.\\d+, venue database module "
+                                                    "\\d+\\.\\d+\\.\\d+$"_s)),
+            qPrintable(lines.at(0)));
+        QVERIFY2(lines.at(1).startsWith(u"Qt %1, TLS library OpenSSL "_s.arg(QLatin1String(qVersion()))),
+                 qPrintable(lines.at(1)));
+        QVERIFY(lines.at(2).startsWith(QSysInfo::prettyProductName()));
+        QCOMPARE(lines.at(3),
+                 u"Server https://%1, proxy 127.0.0.1:%2, time-out 20 s"_s.arg(m_server->Host())
+                     .arg(m_server->ProxyPort()));
+    }
+
+    void VerboseTellsCertificatesAndRequests()
+    {
+        const Run run = Probe({u"--verbose"_s});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.output.contains(
+            QRegularExpression(u"\n    certificate of \".+\", issued by \".+\", valid from "
+                               ".+ until .+, SHA-256 [0-9a-f]{64}\n"_s)));
+        QVERIFY(run.output.contains(
+            QRegularExpression(u"\n    vdb.trace: #1 Request ended: "
+                               u"https://venues\\.korvel\\.example/api/venue\\?include=\\.\\.\\. - "
+                               "HTTP status 200 - \\d+ bytes - \\d+ ms - no error\n"_s)));
+        QCOMPARE(run.errors, QString());
+        QVERIFY(!Probe().output.contains(u"vdb.trace"_s));
+    }
+
+    void SecretsStayOut_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("all well") << 200;
+        QTest::newRow("picture missing") << 404;
+    }
+    void SecretsStayOut()
+    {
+        QFETCH(int, status);
+        const QByteArray list = R"({"included": [{"type": "file", "id": "a", "attributes": {"url": "/x.png"},
+            "links": {"small": {"href": "https://me:secret@)"
+            + m_server->Host().toLatin1() + R"(/x\u001b[31m.png?itok=secret#secret"}}}]})";
+        m_server->AddFault(Fault::On(u"from_the_auditorium"_s).WithBody(list));
+        m_server->AddFault(Fault::On(u"itok=secret"_s)
+                               .WithStatus(status)
+                               .WithBody("png")
+                               .WithMediaType("image/png")
+                               .WithHeader("Set-Cookie", "session=secret"));
+        const Run run = Probe({u"--verbose"_s, u"--proxy"_s, u"user:secret@"_s + Proxy()});
+        QVERIFY2(run.exitCode == (status == 200 ? 0 : 7), qPrintable(run.output));
+        QCOMPARE(m_server->Log().RequestCount(u"itok=secret"_s), 1);
+        QVERIFY2(!run.output.contains(u"secret"_s), qPrintable(run.output));
+        QVERIFY(!run.output.contains(QChar(0x1b)));
+        QVERIFY(!run.output.contains(u"user:"_s));
+    }
+
+    // The command line.
+
+    void WrongUsage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("unknown option") << QStringList{u"--prox"_s};
+        QTest::newRow("argument without option") << QStringList{u"venues.korvel.example"_s};
+        QTest::newRow("host with a path") << QStringList{u"--host"_s, u"host/path"_s};
+        QTest::newRow("empty host") << QStringList{u"--host"_s, QString()};
+        QTest::newRow("port that is none") << QStringList{u"--host"_s, u"host:70000"_s};
+        QTest::newRow("proxy without port") << QStringList{u"--proxy"_s, u"127.0.0.1"_s};
+        QTest::newRow("proxy with a path") << QStringList{u"--proxy"_s, u"127.0.0.1:1/x"_s};
+        QTest::newRow("missing authority") << QStringList{u"--ca"_s, u"/no/such/file"_s};
+        QTest::newRow("authority that is none")
+            << QStringList{u"--ca"_s, QStringLiteral(VDB_SOURCE_DIR) + u"/CMakeLists.txt"_s};
+        QTest::newRow("time-out of 0") << QStringList{u"--timeout"_s, u"0"_s};
+        QTest::newRow("time-out in words") << QStringList{u"--timeout"_s, u"long"_s};
+        QTest::newRow("endless time-out") << QStringList{u"--timeout"_s, u"inf"_s};
+    }
+    void WrongUsage()
+    {
+        QFETCH(QStringList, arguments);
+        const Run run = RunProgram(arguments);
+        QCOMPARE(run.exitCode, c_wrongUsage);
+        QCOMPARE(run.output, QString());
+        QVERIFY2(run.errors.startsWith(u"vdbprobe: "_s), qPrintable(run.errors));
+        QCOMPARE(m_server->Log().ConnectCount(), 0);
+    }
+
+    void HelpListsExitCodesAndVersionIsTold()
+    {
+        const Run help = RunProgram({u"--help"_s});
+        QCOMPARE(help.exitCode, 0);
+        for (const QString& text : {u"--host"_s, u"--proxy"_s, u"--ca"_s, u"--timeout"_s, u"--verbose"_s,
+                                    u"8 model files"_s, u"64: "_s})
+            QVERIFY2(help.output.contains(text), qPrintable(text));
+        const Run version = RunProgram({u"--version"_s});
+        QCOMPARE(version.exitCode, 0);
+        QVERIFY(version.output.contains(QRegularExpression(u"^vdbprobe \\d+\\.\\d+\\.\\d+\n$"_s)));
+    }
+
+private:
+    QString CaFile() const
+    {
+        return m_folder.filePath(u"ca.pem"_s);
+    }
+    QString Proxy() const
+    {
+        return u"127.0.0.1:%1"_s.arg(m_server->ProxyPort());
+    }
+    QStringList Requests() const
+    {
+        QStringList targets;
+        for (const auto& request : m_server->Log().Requests())
+            targets.append(request.host + QString::fromLatin1(request.target));
+        return targets;
+    }
+
+    /// This program's own, without what would lead the probe elsewhere.
+    static QProcessEnvironment Environment()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name :
+             {"http_proxy", "https_proxy", "all_proxy", "no_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY",
+              "NO_PROXY", "QT_LOGGING_RULES", "QT_LOGGING_CONF"})
+            environment.remove(QString::fromLatin1(name));
+        // A sanitized probe: what OpenSSL keeps for Qt's network thread, which may still run at the end,
+        // looks like leaks in some runs. The module's own leaks show in the tests that link it.
+        environment.insert(u"ASAN_OPTIONS"_s, u"detect_leaks=0"_s);
+        return environment;
+    }
+
+    static Run RunProgram(const QStringList& arguments,
+                          const QProcessEnvironment& environment = Environment())
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(VDB_PROBE_PROGRAM), arguments);
+        Run run;
+        if (!process.waitForFinished(c_patience) || process.exitStatus() != QProcess::NormalExit) {
+            process.kill();
+            process.waitForFinished();
+            run.errors = process.errorString();
+        } else {
+            run.exitCode = process.exitCode();
+        }
+        run.output += QString::fromUtf8(process.readAllStandardOutput());
+        run.errors += QString::fromUtf8(process.readAllStandardError());
+        return run;
+    }
+
+    /// Runs the program against the local server; \p arguments come last and win.
+    Run Probe(const QStringList& arguments = {}) const
+    {
+        return RunProgram(QStringList{u"--proxy"_s, Proxy(), u"--ca"_s, CaFile(), u"--timeout"_s, u"20"_s}
+                          + arguments);
+    }
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<VenueServer> m_server;
+};
+
+QTEST_GUILESS_MAIN(tst_VdbProbe)
+#include "tst_VdbProbe.moc"
