@@ -1,33 +1,23 @@
 #include <data/DownloadManager.h>
 
-#include <tests/support/MessageGuard.h>
-#include <tests/support/ScriptedServer.h>
-#include <tests/support/VdbMessages.h>
+#include <tests/support/Files.h>
+#include <tests/support/Rows.h>
+#include <tests/support/ServerTest.h>
 
 #include <QMetaMethod>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
-#include <QTemporaryDir>
-#include <QTest>
-
-#include <functional>
-#include <memory>
+#include <QRegularExpression>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
 
 using namespace Qt::Literals::StringLiterals;
+using namespace korvel::Demo;
+using namespace korvel::Test;
 using korvel::Data::VenueDatabase::DownloadManager;
-using korvel::Demo::Fault;
-using korvel::Demo::NetworkFault;
-using korvel::Test::ScriptedServer;
-using korvel::Test::VdbMessages;
-
-using Script = std::function<void(ScriptedServer&)>;
-
-Q_DECLARE_METATYPE(Script)
 
 namespace {
 
@@ -37,20 +27,14 @@ const QString c_noImage = u"Cannot convert reply. Reply is not an image."_s;
 
 } // namespace
 
-class tst_DownloadManager : public QObject
+class tst_DownloadManager : public ServerTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_server = std::make_unique<ScriptedServer>();
-    }
     void init()
     {
-        korvel::Test::FailOnUnexpectedWarnings();
-        m_messages = std::make_unique<VdbMessages>();
-        m_server->Reset();
+        ServerTest::init();
         m_manager = std::make_unique<DownloadManager>(nullptr);
         m_outcomes.clear();
         connect(m_manager.get(), &DownloadManager::PictureBinaryDataFinished, this,
@@ -65,13 +49,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_manager.reset();
-        // Tests that expect messages take them.
-        QCOMPARE(m_messages->Take(), QStringList());
-        m_messages.reset();
-    }
-    void cleanupTestCase()
-    {
-        m_server.reset();
+        ServerTest::cleanup();
     }
 
     // The object.
@@ -129,83 +107,25 @@ private Q_SLOTS:
 
     // Outcomes.
 
-    void Outcome_data()
+    // Every way to fail stands in the matrix of the viewer.
+    void EveryImageTypeIsAPicture_data()
     {
-        QTest::addColumn<Script>("script");
-        QTest::addColumn<QStringList>("failures");
-        QTest::addColumn<QByteArray>("buffer"); // null: no picture
-        QTest::addColumn<QString>("message");
-        const QString path = u"/a.jpg"_s;
-        const auto answer
-            = [path](const QByteArray& type, int status = 200, const QByteArray& body = c_bytes) {
-                  return Script([=](ScriptedServer& server) { server.Answer(path, body, type, status); });
-              };
-        const QString notImage = u"HTTP status 200 - the reply is not an image but \".*\""_s;
-        const QByteArray none;
-
+        const Rows<QByteArray> row("mediaType");
         for (const char* type : {"image/jpeg", "image/png", "image/webp", "imagex", "image"})
-            QTest::newRow(type) << answer(type) << QStringList() << c_bytes << QString();
-        QTest::newRow("empty image") << answer("image/png", 200, {}) << QStringList() << QByteArray("")
-                                     << QString();
-        for (const char* type : {"text/html", "Image/png", "application/octet-stream"})
-            QTest::newRow(type) << answer(type) << QStringList{c_noImage} << none << notImage;
-        QTest::newRow("no media type") << Script([=](ScriptedServer& server) {
-            server.AddFault(Fault::On(path).WithStatus(200).WithBody(c_bytes).WithoutMediaType());
-        }) << QStringList{c_noImage} << none
-                                       << notImage;
-
-        QTest::newRow("404 in HTML") << answer("text/html", 404) << QStringList{c_failed, c_noImage} << none
-                                     << u"HTTP status 404 - .+"_s;
-        QTest::newRow("404 that is an image")
-            << answer("image/png", 404) << QStringList{c_failed} << c_bytes << u"HTTP status 404 - .+"_s;
-        QTest::newRow("500 that is an image")
-            << answer("image/png", 500) << QStringList{c_failed} << c_bytes << u"HTTP status 500 - .+"_s;
-        QTest::newRow("image that is cut") << Script([=](ScriptedServer& server) {
-            server.AddFault(
-                Fault::On(path).WithStatus(200).WithBody(c_bytes).WithMediaType("image/png").WithCutAfter(4));
-        }) << QStringList{c_failed} << c_bytes.left(4)
-                                           << u"HTTP status 200 - .+"_s;
-        QTest::newRow("reset instead of an answer")
-            << Script([=](ScriptedServer& server) { server.AddFault(Fault::On(path).WithReset()); })
-            << QStringList{c_failed, c_noImage} << none << u"no HTTP status - .+"_s;
-        QTest::newRow("unreachable host")
-            << Script([](ScriptedServer& server) { server.AddFault(NetworkFault()); })
-            << QStringList{c_failed, c_noImage} << none << u"no HTTP status - .+"_s;
-        QTest::newRow("server down") << Script([](ScriptedServer& server) { server.Server().Stop(); })
-                                     << QStringList{c_failed, c_noImage} << none << u"no HTTP status - .+"_s;
-        QTest::newRow("redirect to a file") << Script([=](ScriptedServer& server) {
-            server.AddFault(Fault::On(path).WithRedirect("file:///etc/passwd"));
-        }) << QStringList{c_failed, c_noImage}
-                                            << none << u".+"_s;
+            row(type, type);
     }
-    void Outcome()
+    void EveryImageTypeIsAPicture()
     {
-        QFETCH(Script, script);
-        QFETCH(QStringList, failures);
-        QFETCH(QByteArray, buffer);
-        QFETCH(QString, message);
-        script(*m_server);
+        QFETCH(QByteArray, mediaType);
+        m_server->Answer(u"/a.jpg"_s, c_bytes, mediaType);
         m_manager->RequestPictureBinaryData(Url());
         QCOMPARE(m_outcomes.size(), 0);
-        const qsizetype expected = failures.size() + (buffer.isNull() ? 0 : 1);
-        QTRY_COMPARE_WITH_TIMEOUT(m_outcomes.size(), expected, 20'000);
+        QTRY_COMPARE(m_outcomes.size(), 1);
         FinishEverything();
-        QCOMPARE(m_outcomes.size(), expected);
-
-        // Failures come first; the picture, if there is one, ends the sequence.
-        for (qsizetype index = 0; index < failures.size(); ++index) {
-            QVERIFY(!m_outcomes.at(index).isPicture);
-            QCOMPARE(m_outcomes.at(index).url, Url());
-            QCOMPARE(m_outcomes.at(index).errorMessage, failures.at(index));
-        }
-        if (!buffer.isNull()) {
-            QVERIFY(m_outcomes.last().isPicture);
-            QCOMPARE(m_outcomes.last().url, Url());
-            QCOMPARE(m_outcomes.last().buffer, buffer);
-        }
-        VdbMessages::Verify(message.isEmpty() ? QStringList()
-                                              : QStringList{u"Picture download failed: "_s + Url().host()
-                                                            + u"/a.jpg - "_s + message});
+        QCOMPARE(m_outcomes.size(), 1);
+        QVERIFY(m_outcomes.first().isPicture);
+        QCOMPARE(m_outcomes.first().url, Url());
+        QCOMPARE(m_outcomes.first().buffer, c_bytes);
     }
 
     void OutcomeCarriesTheUrlThatWasAskedFor()
@@ -266,10 +186,9 @@ private Q_SLOTS:
 
     void ReplyIsKeptButItsBodyIsNot_data()
     {
-        QTest::addColumn<QByteArray>("mediaType");
-        QTest::addColumn<bool>("isPicture");
-        QTest::newRow("picture") << QByteArray("image/png") << true;
-        QTest::newRow("rejected") << QByteArray("text/html") << false;
+        const Rows<QByteArray, bool> row("mediaType", "isPicture");
+        row("picture", "image/png", true);
+        row("rejected", "text/html", false);
     }
     void ReplyIsKeptButItsBodyIsNot()
     {
@@ -300,25 +219,23 @@ private Q_SLOTS:
 
     void OtherSchemesFail_data()
     {
-        QTest::addColumn<QUrl>("url");
-        QTest::addColumn<QString>("logged");
+        const Rows<QUrl, QString> row("url", "logged");
         QVERIFY(m_folder.isValid());
         const QString file = m_folder.filePath(u"local.svg"_s);
-        QFile image(file);
-        QVERIFY(image.open(QIODevice::WriteOnly) && image.write("<svg/>") > 0);
-        QTest::newRow("file") << QUrl::fromLocalFile(file) << file;
-        QTest::newRow("path without scheme") << QUrl(file) << file;
+        WriteFile(file, "<svg/>");
+        row("file", QUrl::fromLocalFile(file), file);
+        row("path without scheme", QUrl(file), file);
 #ifdef Q_OS_UNIX
         // A request that opened it would block for ever.
         const QString fifo = m_folder.filePath(u"fifo.png"_s);
         QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        QTest::newRow("pipe") << QUrl::fromLocalFile(fifo) << fifo;
+        row("pipe", QUrl::fromLocalFile(fifo), fifo);
 #endif
-        QTest::newRow("resource") << QUrl(u"qrc:/Resources/x.svg"_s) << u"/Resources/x.svg"_s;
-        QTest::newRow("ftp") << QUrl(u"ftp://user:secret@host/a.jpg"_s) << u"host/a.jpg"_s;
-        QTest::newRow("script") << QUrl(u"javascript:x"_s) << u"x"_s;
-        QTest::newRow("relative") << QUrl(u"a.jpg"_s) << u"a.jpg"_s;
-        QTest::newRow("empty") << QUrl() << QString();
+        row("resource", QUrl(u"qrc:/Resources/x.svg"_s), u"/Resources/x.svg"_s);
+        row("ftp", QUrl(u"ftp://user:secret@host/a.jpg"_s), u"host/a.jpg"_s);
+        row("script", QUrl(u"javascript:x"_s), u"x"_s);
+        row("relative", QUrl(u"a.jpg"_s), u"a.jpg"_s);
+        row("empty", {}, {});
     }
     void OtherSchemesFail()
     {
@@ -343,10 +260,9 @@ private Q_SLOTS:
 
     void DestructionEndsDownloadsSilently_data()
     {
-        QTest::addColumn<Fault>("fault");
-        QTest::newRow("not answered yet") << Fault(Fault::On(u"/a.jpg"_s).WithoutAnswer());
-        QTest::newRow("in the body") << Fault(
-            Fault::On(u"/a.jpg"_s).WithBody(QByteArray(100'000, 'x')).WithDrip(1000, 20));
+        const Rows<Fault> row("fault");
+        row("not answered yet", Fault::On(u"/a.jpg"_s).WithoutAnswer());
+        row("in the body", Fault::On(u"/a.jpg"_s).WithBody(QByteArray(100'000, 'x')).WithDrip(1000, 20));
     }
     void DestructionEndsDownloadsSilently()
     {
@@ -371,11 +287,10 @@ private Q_SLOTS:
 
     void ReceiverMayDeleteTheManagerLater_data()
     {
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QByteArray>("mediaType");
-        QTest::newRow("picture") << 200 << QByteArray("image/png");
-        QTest::newRow("no picture") << 200 << QByteArray("text/html");
-        QTest::newRow("failure") << 404 << QByteArray("text/html");
+        const Rows<int, QByteArray> row("status", "mediaType");
+        row("picture", 200, "image/png");
+        row("no picture", 200, "text/html");
+        row("failure", 404, "text/html");
     }
     void ReceiverMayDeleteTheManagerLater()
     {
@@ -433,8 +348,6 @@ private:
     }
 
     QTemporaryDir m_folder;
-    std::unique_ptr<ScriptedServer> m_server;
-    std::unique_ptr<VdbMessages> m_messages;
     std::unique_ptr<DownloadManager> m_manager;
     QList<Report> m_outcomes;
 };

@@ -1,42 +1,22 @@
-#include <data/ConnectorJsonRest.h>
-
+#include <tests/support/ConnectorTest.h>
+#include <tests/support/Files.h>
 #include <tests/support/Fixture.h>
-#include <tests/support/MessageGuard.h>
-#include <tests/support/ScriptedServer.h>
-#include <tests/support/VdbMessages.h>
+#include <tests/support/Records.h>
+#include <tests/support/Rows.h>
 
-#include <QJsonArray>
-#include <QNetworkReply>
 #include <QRegularExpression>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QTimer>
-#include <QUrl>
-
-#include <functional>
-#include <memory>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
 
-using namespace korvel::Data::VenueDatabase;
 using namespace Qt::Literals::StringLiterals;
-using korvel::Demo::Fault;
-using korvel::Demo::NetworkFault;
-using korvel::Test::Fixture;
-using korvel::Test::FixtureObject;
-using korvel::Test::JsonObject;
-using korvel::Test::ScriptedServer;
-using korvel::Test::VdbMessages;
-
-using Script = std::function<void(ScriptedServer&)>;
-
-Q_DECLARE_METATYPE(Script)
+using namespace korvel::Data::VenueDatabase;
+using namespace korvel::Demo;
+using namespace korvel::Test;
 
 namespace {
 
-constexpr const char* c_jsonApi = "application/vnd.api+json";
 // No raw string here holds two slashes in a row: moc takes them for a comment.
 const QByteArray c_bytes("\xff\xd8\0picture", 10);
 
@@ -61,56 +41,19 @@ public:
     std::function<QByteArray(const QString&)> onDownload;
 };
 
-QJsonArray Included(const QByteArray& elements)
-{
-    return JsonObject(R"({"included": [)" + elements + "]}").value("included"_L1).toArray();
-}
-
 QByteArray PictureElement(const QByteArray& fileId, const QByteArray& name)
 {
     return R"({"type": "picture", "attributes": {"name": ")" + name
         + R"("}, "relationships": {"file": {"data": {"id": ")" + fileId + R"("}}}})";
 }
 
-QStringList Names(const QList<Picture>& pictures)
-{
-    QStringList names;
-    for (const Picture& picture : pictures)
-        names.append(picture.GetPictureName());
-    return names;
-}
-
 } // namespace
 
-class tst_PictureEntries : public QObject
+class tst_PictureEntries : public ConnectorTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_server = std::make_unique<ScriptedServer>();
-        m_host = m_server->Server().Host();
-    }
-    void init()
-    {
-        korvel::Test::FailOnUnexpectedWarnings();
-        m_messages = std::make_unique<VdbMessages>();
-        m_server->Reset();
-        m_connector = std::make_unique<ConnectorJsonRest>(nullptr);
-    }
-    void cleanup()
-    {
-        m_connector.reset();
-        // Tests that expect messages take them.
-        QCOMPARE(m_messages->Take(), QStringList());
-        m_messages.reset();
-    }
-    void cleanupTestCase()
-    {
-        m_server.reset();
-    }
-
     // The "included" array.
 
     void OneEntryPerFileInTheirOrder()
@@ -118,7 +61,7 @@ private Q_SLOTS:
         RecordingConnector connector;
         const QJsonArray included = FixtureObject(u"pictures.json"_s).value("included"_L1).toArray();
         const QList<Picture> pictures = connector.ProcessPictureEntriesReply(included, 7);
-        QCOMPARE(Names(pictures), QStringList({u"From the stage"_s, u"Isometric"_s}));
+        QCOMPARE(NamesOf(pictures), QStringList({u"From the stage"_s, u"Isometric"_s}));
 
         const Picture& full = pictures.at(1);
         QCOMPARE(full.GetId(), 7);
@@ -195,7 +138,7 @@ private Q_SLOTS:
         QFETCH(QList<qint64>, ids);
         RecordingConnector connector;
         const QList<Picture> pictures = connector.ProcessPictureEntriesReply(Included(elements), 7);
-        QCOMPARE(Names(pictures), names);
+        QCOMPARE(NamesOf(pictures), names);
         QList<qint64> foundIds;
         for (const Picture& picture : pictures)
             foundIds.append(picture.GetId());
@@ -239,24 +182,19 @@ private Q_SLOTS:
 
     void RenditionThatIsDownloaded_data()
     {
-        QTest::addColumn<QByteArray>("links");
-        QTest::addColumn<QString>("url");
+        const Rows<QByteArray, QString> row("links", "url");
         const QString fallback = ScriptedServer::Url(u"/f.jpg"_s);
-        QTest::newRow("all: small") << QByteArray(
-            R"({"small": {"href": "s"}, "medium": {"href": "m"}, "large": {"href": "l"}})")
-                                    << u"s"_s;
-        QTest::newRow("empty small: medium")
-            << QByteArray(R"({"small": {"href": ""}, "medium": {"href": "m"}, "large": {"href": "l"}})")
-            << u"m"_s;
-        QTest::newRow("no small: medium")
-            << QByteArray(R"({"medium": {"href": "m"}, "large": {"href": "l"}})") << u"m"_s;
-        QTest::newRow("only large") << QByteArray(R"({"large": {"href": "l"}})") << u"l"_s;
-        QTest::newRow("all empty: the picture itself")
-            << QByteArray(R"({"small": {"href": ""}, "medium": {"href": ""}, "large": {"href": ""}})")
-            << fallback;
-        QTest::newRow("no links: the picture itself") << QByteArray("null") << fallback;
-        QTest::newRow("links of other kinds: the picture itself")
-            << QByteArray(R"({"self": {"href": "x"}, "Small": {"href": "x"}})") << fallback;
+        row("all: small", R"({"small": {"href": "s"}, "medium": {"href": "m"}, "large": {"href": "l"}})",
+            u"s"_s);
+        row("empty small: medium",
+            R"({"small": {"href": ""}, "medium": {"href": "m"}, "large": {"href": "l"}})", u"m"_s);
+        row("no small: medium", R"({"medium": {"href": "m"}, "large": {"href": "l"}})", u"m"_s);
+        row("only large", R"({"large": {"href": "l"}})", u"l"_s);
+        row("all empty: the picture itself",
+            R"({"small": {"href": ""}, "medium": {"href": ""}, "large": {"href": ""}})", fallback);
+        row("no links: the picture itself", "null", fallback);
+        row("links of other kinds: the picture itself", R"({"self": {"href": "x"}, "Small": {"href": "x"}})",
+            fallback);
     }
     void RenditionThatIsDownloaded()
     {
@@ -287,20 +225,17 @@ private Q_SLOTS:
 
     void PictureUrlIsOnTheFixedHost_data()
     {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("url");
-        QTest::newRow("path") << u"/files/a.jpg"_s << ScriptedServer::Url(u"/files/a.jpg"_s);
-        QTest::newRow("empty") << QString() << ScriptedServer::Url(QString());
-        QTest::newRow("blank and accent")
-            << u"/gro\u00df a.jpg"_s << ScriptedServer::Url(u"/gro\u00df a.jpg"_s);
-        QTest::newRow("question mark and hash") << u"/a?b#c"_s << ScriptedServer::Url(u"/a%3Fb%23c"_s);
-        QTest::newRow("triplet") << u"/a%2Fb"_s << ScriptedServer::Url(u"/a%2Fb"_s);
-        QTest::newRow("host in the path")
-            << u"//evil.example/a.jpg"_s << ScriptedServer::Url(u"//evil.example/a.jpg"_s);
+        const Rows<QString, QString> row("path", "url");
+        row("path", u"/files/a.jpg"_s, ScriptedServer::Url(u"/files/a.jpg"_s));
+        row("empty", {}, ScriptedServer::Url(QString()));
+        row("blank and accent", u"/gro\u00df a.jpg"_s, ScriptedServer::Url(u"/gro\u00df a.jpg"_s));
+        row("question mark and hash", u"/a?b#c"_s, ScriptedServer::Url(u"/a%3Fb%23c"_s));
+        row("triplet", u"/a%2Fb"_s, ScriptedServer::Url(u"/a%2Fb"_s));
+        row("host in the path", u"//evil.example/a.jpg"_s, ScriptedServer::Url(u"//evil.example/a.jpg"_s));
         // A path that does not start with a slash makes no URL together with a host.
-        QTest::newRow("relative") << u"a.jpg"_s << QString();
-        QTest::newRow("whole URL") << u"https://evil.example/a.jpg"_s << QString();
-        QTest::newRow("port and user in the path") << u":8080@evil.example/a.jpg"_s << QString();
+        row("relative", u"a.jpg"_s, {});
+        row("whole URL", u"https://evil.example/a.jpg"_s, {});
+        row("port and user in the path", u":8080@evil.example/a.jpg"_s, {});
     }
     void PictureUrlIsOnTheFixedHost()
     {
@@ -349,11 +284,11 @@ private Q_SLOTS:
 
     void QueryOnTheWire_data()
     {
-        QTest::addColumn<qint64>("venueId");
-        QTest::newRow("ordinary") << 4711LL;
-        QTest::newRow("zero") << 0LL;
-        QTest::newRow("none") << -1LL;
-        QTest::newRow("64 bits") << std::numeric_limits<qint64>::max();
+        const Rows<qint64> row("venueId");
+        row("ordinary", 4711);
+        row("zero", 0);
+        row("none", -1);
+        row("64 bits", std::numeric_limits<qint64>::max());
     }
     void QueryOnTheWire()
     {
@@ -374,13 +309,12 @@ private Q_SLOTS:
         m_server->Answer(u"/files/second-medium.jpg"_s, "second", "image/webp");
         m_connector->SetServerAddress(u"https://other.example"_s);
         const QList<Picture> pictures = m_connector->GetPictureEntries(7);
-        QCOMPARE(Names(pictures), QStringList({u"From the stage"_s, u"Isometric"_s}));
+        QCOMPARE(NamesOf(pictures), QStringList({u"From the stage"_s, u"Isometric"_s}));
         QCOMPARE(pictures.at(0).GetPictureDataSmall(), QByteArray("second"));
         QCOMPARE(pictures.at(1).GetPictureDataSmall(), c_bytes);
         QCOMPARE(m_server->Targets().mid(1),
                  QStringList({u"/files/second-medium.jpg"_s, u"/files/first-small.jpg"_s}));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(m_connector->findChildren<QNetworkReply*>().size(), 0);
+        QCOMPARE(ReplyCount(), 0);
     }
 
     void RenditionOnAnotherHostIsFetchedThere()
@@ -396,75 +330,33 @@ private Q_SLOTS:
         QCOMPARE(m_server->Log().LastRequest().target, QByteArray("/a.jpg"));
     }
 
-    void FailedQueryIsEmptyAndLoggedOnce_data()
+    // What else can go wrong with the query stands in the matrix.
+    void OtherMediaTypeIsLoggedOnce_data()
     {
-        QTest::addColumn<Script>("script");
-        QTest::addColumn<QString>("message");
-        const QString path = u"/api/venue"_s;
-        const QByteArray reply = R"({"included": [{"type": "file"}]})";
-        const auto answer
-            = [path](const QByteArray& body, const QByteArray& type = c_jsonApi, int status = 200) {
-                  return Script([=](ScriptedServer& server) { server.Answer(path, body, type, status); });
-              };
-        const auto fault = [reply](const Fault& fault) {
-            return Script([=](ScriptedServer& server) {
-                server.AddFault(Fault(fault).WithBody(reply + QByteArray(20'000, ' ')));
-            });
-        };
-        const auto network = [](NetworkFault::Kind kind) {
-            return Script([=](ScriptedServer& server) {
-                NetworkFault fault;
-                fault.kind = kind;
-                server.AddFault(fault);
-            });
-        };
-        QTest::newRow("media type with a charset")
-            << answer(reply, "application/vnd.api+json; charset=utf-8")
-            << u"HTTP status 200 - the reply is not JSON:API but \"application/vnd\\.api\\+json; charset=utf-8\""_s;
-        QTest::newRow("media type in capitals") << answer(reply, "Application/vnd.api+json")
-                                                << u"HTTP status 200 - the reply is not JSON:API .+"_s;
-        QTest::newRow("plain JSON") << answer(reply, "application/json")
-                                    << u"HTTP status 200 - the reply is not JSON:API .+"_s;
-        QTest::newRow("no media type") << fault(Fault::On(path).WithoutMediaType())
-                                       << u"HTTP status 200 - the reply is not JSON:API but \"\""_s;
-        QTest::newRow("not JSON") << answer("<html>") << u"HTTP status 200 - the reply is no JSON object"_s;
-        QTest::newRow("empty body") << answer({}) << u"HTTP status 200 - the reply is no JSON object"_s;
-        QTest::newRow("JSON array") << answer("[" + reply + "]")
-                                    << u"HTTP status 200 - the reply is no JSON object"_s;
-        QTest::newRow("error page in HTML")
-            << answer("<html>", "text/html", 500) << u"HTTP status 500 - .+"_s;
-        QTest::newRow("not found with the right media type")
-            << answer(reply, c_jsonApi, 404) << u"HTTP status 404 - .+"_s;
-        QTest::newRow("server error with the right media type")
-            << answer(reply, c_jsonApi, 503) << u"HTTP status 503 - .+"_s;
-        QTest::newRow("cut in the body")
-            << fault(Fault::On(path).WithCutAfter(10'000)) << u"HTTP status 200 - .+"_s;
-        QTest::newRow("reset in the body")
-            << fault(Fault::On(path).WithResetAfter(10'000)) << u"HTTP status 200 - .+"_s;
-        QTest::newRow("broken gzip") << fault(Fault::On(path).WithBrokenGzip()) << u"HTTP status 200 - .+"_s;
-        QTest::newRow("no TLS") << network(NetworkFault::Kind::GarbageInsteadOfTls)
-                                << u"no HTTP status - .+"_s;
-        QTest::newRow("server down") << Script([](ScriptedServer& server) { server.Server().Stop(); })
-                                     << u"no HTTP status - .+"_s;
+        const Rows<QByteArray> row("mediaType");
+        row("with a charset", "application/vnd.api+json; charset=utf-8");
+        row("none", {});
     }
-    void FailedQueryIsEmptyAndLoggedOnce()
+    void OtherMediaTypeIsLoggedOnce()
     {
-        QFETCH(Script, script);
-        QFETCH(QString, message);
-        script(*m_server);
+        QFETCH(QByteArray, mediaType);
+        Fault answer = Fault::On(u"/api/venue"_s).WithBody(R"({"included": [{"type": "file"}]})");
+        m_server->AddFault(mediaType.isEmpty() ? answer.WithoutMediaType() : answer.WithMediaType(mediaType));
         QCOMPARE(m_connector->GetPictureEntries(7).size(), 0);
-        VdbMessages::Verify({u"Picture query failed: "_s + m_host + u"/api/venue - "_s + message});
-        QVERIFY(m_server->Log().RequestCount() <= 1);
+        VdbMessages::Verify({u"Picture query failed: "_s + m_host
+                             + u"/api/venue - HTTP status 200 - the reply is not JSON:API but \""_s
+                             + QRegularExpression::escape(QString::fromLatin1(mediaType)) + u"\""_s});
+        QCOMPARE(m_server->Log().RequestCount(), 1);
     }
 
     void QueryWithoutPicturesIsNoFailure_data()
     {
-        QTest::addColumn<QByteArray>("reply");
-        QTest::newRow("no included") << QByteArray(R"({"data": []})");
-        QTest::newRow("empty included") << QByteArray(R"({"included": []})");
-        QTest::newRow("included is an object") << QByteArray(R"({"included": {"type": "file"}})");
-        QTest::newRow("included is null") << QByteArray(R"({"included": null})");
-        QTest::newRow("empty document") << QByteArray("{}");
+        const Rows<QByteArray> row("reply");
+        row("no included", R"({"data": []})");
+        row("empty included", R"({"included": []})");
+        row("included is an object", R"({"included": {"type": "file"}})");
+        row("included is null", R"({"included": null})");
+        row("empty document", "{}");
     }
     void QueryWithoutPicturesIsNoFailure()
     {
@@ -477,15 +369,14 @@ private Q_SLOTS:
 
     void MediaTypeDecides_data()
     {
-        QTest::addColumn<QByteArray>("mediaType");
-        QTest::addColumn<bool>("accepted");
+        const Rows<QByteArray, bool> row("mediaType", "accepted");
         for (const char* type :
              {"image/jpeg", "image/png", "image/webp", "imagex", "image", "image/svg+xml; charset=utf-8"})
-            QTest::newRow(type) << QByteArray(type) << true;
+            row(type, QByteArray(type), true);
         for (const char* type : {"Image/png", "IMAGE/PNG", "text/html", "application/octet-stream",
                                  "x-image/png", "application/vnd.api+json"})
-            QTest::newRow(type) << QByteArray(type) << false;
-        QTest::newRow("no header") << QByteArray() << false;
+            row(type, QByteArray(type), false);
+        row("no header", {}, false);
     }
     void MediaTypeDecides()
     {
@@ -502,39 +393,7 @@ private Q_SLOTS:
                                  + u"/a.jpg - HTTP status 200 - the reply is not an image but \""_s
                                  + QRegularExpression::escape(QString::fromLatin1(mediaType)) + u"\""_s});
         }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(m_connector->findChildren<QNetworkReply*>().size(), 0);
-    }
-
-    void StatusDoesNotDecide_data()
-    {
-        QTest::addColumn<Script>("script");
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("message");
-        const QString path = u"/a.jpg"_s;
-        const auto image = [path](int status) {
-            return Script([=](ScriptedServer& server) { server.Answer(path, c_bytes, "image/png", status); });
-        };
-        QTest::newRow("404 that is an image") << image(404) << c_bytes << u"HTTP status 404 - .+"_s;
-        QTest::newRow("500 that is an image") << image(500) << c_bytes << u"HTTP status 500 - .+"_s;
-        QTest::newRow("404 that is HTML")
-            << Script([=](ScriptedServer& server) { server.Answer(path, "<html>", "text/html", 404); })
-            << QByteArray() << u"HTTP status 404 - .+"_s;
-        QTest::newRow("image that is cut") << Script([=](ScriptedServer& server) {
-            server.AddFault(
-                Fault::On(path).WithBody(c_bytes).WithMediaType("image/png").WithStatus(200).WithCutAfter(4));
-        }) << c_bytes.left(4) << u"HTTP status 200 - .+"_s;
-        QTest::newRow("server down") << Script([](ScriptedServer& server) { server.Server().Stop(); })
-                                     << QByteArray() << u"no HTTP status - .+"_s;
-    }
-    void StatusDoesNotDecide()
-    {
-        QFETCH(Script, script);
-        QFETCH(QByteArray, bytes);
-        QFETCH(QString, message);
-        script(*m_server);
-        QCOMPARE(m_connector->GetPictureBinaryData(ScriptedServer::Url(u"/a.jpg"_s)), bytes);
-        VdbMessages::Verify({u"Picture download failed: "_s + m_host + u"/a.jpg - "_s + message});
+        QCOMPARE(ReplyCount(), 0);
     }
 
     void EmptyImageIsNoFailure()
@@ -549,7 +408,7 @@ private Q_SLOTS:
         m_server->Answer(u"/files/second-medium.jpg"_s, "<html>", "text/html");
         m_server->Answer(u"/files/first-small.jpg"_s, c_bytes, "image/jpeg");
         const QList<Picture> pictures = m_connector->GetPictureEntries(7);
-        QCOMPARE(Names(pictures), QStringList({u"From the stage"_s, u"Isometric"_s}));
+        QCOMPARE(NamesOf(pictures), QStringList({u"From the stage"_s, u"Isometric"_s}));
         QCOMPARE(pictures.at(0).GetPictureDataSmall(), QByteArray());
         QCOMPARE(pictures.at(1).GetPictureDataSmall(), c_bytes);
         VdbMessages::Verify(
@@ -564,31 +423,29 @@ private Q_SLOTS:
 
     void OtherSchemesFail_data()
     {
-        QTest::addColumn<QString>("url");
-        QTest::addColumn<QString>("logged");
+        const Rows<QString, QString> row("url", "logged");
         QVERIFY(m_folder.isValid());
         const QString file = m_folder.filePath(u"local.svg"_s);
-        QFile image(file);
-        QVERIFY(image.open(QIODevice::WriteOnly) && image.write("<svg/>") > 0);
-        QTest::newRow("file") << u"file://"_s + file << file;
-        QTest::newRow("file in capitals") << u"FILE://"_s + file << file;
-        QTest::newRow("file with a host") << u"file://localhost"_s + file << u"localhost"_s + file;
-        QTest::newRow("path without scheme") << file << file;
+        WriteFile(file, "<svg/>");
+        row("file", u"file://"_s + file, file);
+        row("file in capitals", u"FILE://"_s + file, file);
+        row("file with a host", u"file://localhost"_s + file, u"localhost"_s + file);
+        row("path without scheme", file, file);
 #ifdef Q_OS_UNIX
         // A request that opened it would block for ever.
         const QString fifo = m_folder.filePath(u"fifo.png"_s);
         QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        QTest::newRow("pipe") << u"file://"_s + fifo << fifo;
-        QTest::newRow("device") << u"file:///dev/zero"_s << u"/dev/zero"_s;
+        row("pipe", u"file://"_s + fifo, fifo);
+        row("device", u"file:///dev/zero"_s, u"/dev/zero"_s);
 #endif
-        QTest::newRow("resource") << u"qrc:/qt-project.org/styles/commonstyle/images/up-32.png"_s
-                                  << u"/qt-project.org/styles/commonstyle/images/up-32.png"_s;
-        QTest::newRow("ftp") << u"ftp://venues.korvel.example/a.jpg"_s << u"venues.korvel.example/a.jpg"_s;
-        QTest::newRow("script") << u"javascript:alert(1)"_s << u"alert(1)"_s;
-        QTest::newRow("unknown") << u"x-unknown://host/a.jpg"_s << u"host/a.jpg"_s;
-        QTest::newRow("relative") << u"files/a.jpg"_s << u"files/a.jpg"_s;
-        QTest::newRow("host without scheme") << u"//host/a.jpg"_s << u"host/a.jpg"_s;
-        QTest::newRow("empty") << QString() << QString();
+        row("resource", u"qrc:/qt-project.org/styles/commonstyle/images/up-32.png"_s,
+            u"/qt-project.org/styles/commonstyle/images/up-32.png"_s);
+        row("ftp", u"ftp://venues.korvel.example/a.jpg"_s, u"venues.korvel.example/a.jpg"_s);
+        row("script", u"javascript:alert(1)"_s, u"alert(1)"_s);
+        row("unknown", u"x-unknown://host/a.jpg"_s, u"host/a.jpg"_s);
+        row("relative", u"files/a.jpg"_s, u"files/a.jpg"_s);
+        row("host without scheme", u"//host/a.jpg"_s, u"host/a.jpg"_s);
+        row("empty", {}, {});
     }
     void OtherSchemesFail()
     {
@@ -602,11 +459,11 @@ private Q_SLOTS:
 
     void BrokenHostFails_data()
     {
-        QTest::addColumn<QString>("url");
-        QTest::newRow("none") << u"https:///a.jpg"_s;
-        QTest::newRow("half a bracket") << u"https://[bad/a.jpg"_s;
-        QTest::newRow("unknown") << u"https://nowhere.example/a.jpg"_s;
-        QTest::newRow("port 0") << u"https://venues.korvel.example:0/a.jpg"_s;
+        const Rows<QString> row("url");
+        row("none", u"https:///a.jpg"_s);
+        row("half a bracket", u"https://[bad/a.jpg"_s);
+        row("unknown", u"https://nowhere.example/a.jpg"_s);
+        row("port 0", u"https://venues.korvel.example:0/a.jpg"_s);
     }
     void BrokenHostFails()
     {
@@ -617,38 +474,31 @@ private Q_SLOTS:
 
     void RedirectToAFileFails()
     {
-        QFile image(m_folder.filePath(u"redirected.png"_s));
-        QVERIFY(image.open(QIODevice::WriteOnly) && image.write("local") > 0);
-        image.close();
-        m_server->AddFault(
-            Fault::On(u"/a.jpg"_s).WithRedirect("file://" + QFile::encodeName(image.fileName())));
+        const QString path = m_folder.filePath(u"redirected.png"_s);
+        WriteFile(path, "local");
+        m_server->AddFault(Fault::On(u"/a.jpg"_s).WithRedirect("file://" + QFile::encodeName(path)));
         QCOMPARE(m_connector->GetPictureBinaryData(ScriptedServer::Url(u"/a.jpg"_s)), QByteArray());
         VdbMessages::Verify({u"Picture download failed: .+/a.jpg - .+"_s});
     }
 
     void MessageKeepsSecretsAndStaysOneLine_data()
     {
-        QTest::addColumn<QString>("url");
-        QTest::addColumn<QByteArray>("redirect");
+        const Rows<QString, QByteArray> row("url", "redirect");
         const QString host = m_host;
         const QString secret = u"S3cret"_s;
-        QTest::newRow("user and password") << u"https://user:S3cret@%1/a.jpg"_s.arg(host) << QByteArray();
-        QTest::newRow("user alone") << u"https://S3cret@%1/a.jpg"_s.arg(host) << QByteArray();
-        QTest::newRow("password with triplets")
-            << u"https://user:S3cret%40%20%C3%A4@%1/a.jpg"_s.arg(host) << QByteArray();
-        QTest::newRow("password with letters")
-            << u"https://user:\u00e4S3cret\u00e4@%1/a.jpg"_s.arg(host) << QByteArray();
-        QTest::newRow("query") << u"https://%1/a.jpg?token=S3cret"_s.arg(host) << QByteArray();
-        QTest::newRow("fragment") << u"https://%1/a.jpg#S3cret"_s.arg(host) << QByteArray();
-        QTest::newRow("user of a refused scheme") << u"ftp://user:S3cret@host/a.jpg"_s << QByteArray();
-        QTest::newRow("user of a redirect")
-            << u"https://%1/a.jpg"_s.arg(host)
-            << QByteArray("https://user:S3cret@second.example/b.jpg?token=S3cret");
-        QTest::newRow("line breaks in the path")
-            << u"https://%1/a%0AForged:%0D%1B[2J%E2%80%A8.jpg"_s.arg(host) << QByteArray();
-        QTest::newRow("line breaks in a media type") << u"data:text/html%0AForged,x"_s << QByteArray();
-        QTest::newRow("long path") << u"https://%1/%2.jpg"_s.arg(host, QString(5000, u'a')) << QByteArray();
-        QTest::newRow("long data") << u"data:text/html,"_s + QString(5000, u'a') << QByteArray();
+        row("user and password", u"https://user:S3cret@%1/a.jpg"_s.arg(host), {});
+        row("user alone", u"https://S3cret@%1/a.jpg"_s.arg(host), {});
+        row("password with triplets", u"https://user:S3cret%40%20%C3%A4@%1/a.jpg"_s.arg(host), {});
+        row("password with letters", u"https://user:\u00e4S3cret\u00e4@%1/a.jpg"_s.arg(host), {});
+        row("query", u"https://%1/a.jpg?token=S3cret"_s.arg(host), {});
+        row("fragment", u"https://%1/a.jpg#S3cret"_s.arg(host), {});
+        row("user of a refused scheme", u"ftp://user:S3cret@host/a.jpg"_s, {});
+        row("user of a redirect", u"https://%1/a.jpg"_s.arg(host),
+            "https://user:S3cret@second.example/b.jpg?token=S3cret");
+        row("line breaks in the path", u"https://%1/a%0AForged:%0D%1B[2J%E2%80%A8.jpg"_s.arg(host), {});
+        row("line breaks in a media type", u"data:text/html%0AForged,x"_s, {});
+        row("long path", u"https://%1/%2.jpg"_s.arg(host, QString(5000, u'a')), {});
+        row("long data", u"data:text/html,"_s + QString(5000, u'a'), {});
     }
     void MessageKeepsSecretsAndStaysOneLine()
     {
@@ -673,20 +523,16 @@ private Q_SLOTS:
 
     void ConnectorMayBeDeletedDuringTheWait_data()
     {
-        QTest::addColumn<QString>("withheld");
-        QTest::newRow("list query") << u"/api/venue"_s;
-        QTest::newRow("first picture") << u"/files/second-medium.jpg"_s;
-        QTest::newRow("second picture") << u"/files/first-small.jpg"_s;
+        const Rows<QString> row("withheld");
+        row("list query", u"/api/venue"_s);
+        row("first picture", u"/files/second-medium.jpg"_s);
+        row("second picture", u"/files/first-small.jpg"_s);
     }
     void ConnectorMayBeDeletedDuringTheWait()
     {
         QFETCH(QString, withheld);
         WithholdAndAnswerTheRest(withheld);
-        const QObject context;
-        connect(&m_server->Log(), &korvel::Demo::RequestLog::RequestReceived, &context, [this, withheld]() {
-            if (m_server->Log().RequestCount(withheld) > 0)
-                m_connector.reset();
-        });
+        OnRequest(withheld, [this]() { m_connector.reset(); });
         QCOMPARE(m_connector->GetPictureEntries(7).size(), 0);
         QCOMPARE(m_connector, nullptr);
     }
@@ -699,21 +545,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, withheld);
         WithholdAndAnswerTheRest(withheld);
-        const QObject context;
-        connect(&m_server->Log(), &korvel::Demo::RequestLog::RequestReceived, &context, [this, withheld]() {
-            if (m_server->Log().RequestCount(withheld) > 0)
-                QCoreApplication::quit();
-        });
-        bool hasReturned = false;
-        QTimer::singleShot(0, &context, [&]() {
-            m_connector->GetPictureEntries(7);
-            hasReturned = true;
-        });
-        QElapsedTimer timer;
-        timer.start();
-        QCoreApplication::exec();
-        QVERIFY(hasReturned);
-        QVERIFY(timer.elapsed() < 15'000);
+        QVERIFY(QuittingEnds(withheld, [this]() { m_connector->GetPictureEntries(7); }));
     }
 
 private:
@@ -725,10 +557,6 @@ private:
     }
 
     QTemporaryDir m_folder;
-    QString m_host;
-    std::unique_ptr<ScriptedServer> m_server;
-    std::unique_ptr<VdbMessages> m_messages;
-    std::unique_ptr<ConnectorJsonRest> m_connector;
 };
 
 QTEST_GUILESS_MAIN(tst_PictureEntries)

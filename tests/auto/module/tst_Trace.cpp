@@ -1,27 +1,17 @@
-#include <data/ConnectorJsonRest.h>
 #include <data/DownloadManager.h>
 
-#include <tests/support/MessageGuard.h>
-#include <tests/support/ScriptedServer.h>
-#include <tests/support/VdbMessages.h>
+#include <tests/support/ConnectorTest.h>
+#include <tests/support/Rows.h>
 
-#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTest>
 
-#include <functional>
-#include <memory>
-
-using namespace korvel::Data::VenueDatabase;
 using namespace Qt::Literals::StringLiterals;
-using korvel::Demo::Fault;
-using korvel::Demo::NetworkFault;
-using korvel::Test::ScriptedServer;
-using korvel::Test::VdbMessages;
+using namespace korvel::Data::VenueDatabase;
+using namespace korvel::Demo;
+using namespace korvel::Test;
 
 using Action = std::function<void(ConnectorJsonRest&)>;
 using Script = std::function<void(ScriptedServer&)>;
@@ -29,7 +19,6 @@ using Script = std::function<void(ScriptedServer&)>;
 namespace {
 
 const QString c_host = u"https://venues\\.korvel\\.example"_s;
-const QByteArray c_jsonApi = "application/vnd.api+json";
 /// A thousand times "x".
 const QByteArray c_gzip = QByteArray::fromHex("1f8b08000000000002ffaba81805a360140c770000e6c9413be8030000");
 
@@ -37,51 +26,41 @@ bool HasTracer(const QNetworkReply* reply)
 {
     const QObjectList children = reply->children();
     return std::any_of(children.cbegin(), children.cend(), [](const QObject* child) {
-        return qstrcmp(child->metaObject()->className(), "korvel::Data::VenueDatabase::RequestTracer") == 0;
+        return qstrcmp(child->metaObject()->className(), "RequestTracer") == 0;
     });
 }
 
 } // namespace
 
 /// The lines of the category "vdb.trace": two for each request, nothing when off, no secrets.
-class tst_Trace : public QObject
+class tst_Trace : public ConnectorTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_server = std::make_unique<ScriptedServer>();
-    }
-    void cleanupTestCase()
-    {
-        m_server.reset();
-    }
-
     void init()
     {
-        korvel::Test::FailOnUnexpectedWarnings();
-        m_server->Reset();
+        ConnectorTest::init();
         QLoggingCategory::setFilterRules(u"vdb.trace=true"_s);
-        m_messages = std::make_unique<VdbMessages>();
-        m_connector = std::make_unique<ConnectorJsonRest>(nullptr);
     }
     void cleanup()
     {
         m_connector.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_messages.reset();
+        DeleteWhatIsDue();
+        // The end of what went on is told as well.
+        VdbMessages::Take();
         QLoggingCategory::setFilterRules({});
+        ConnectorTest::cleanup();
     }
 
     // Off.
 
     void SilentUnlessAskedFor_data()
     {
-        QTest::addColumn<QString>("rules");
-        QTest::newRow("no rule") << QString();
-        QTest::newRow("rule for the failures only") << u"vdb.debug=true"_s;
-        QTest::newRow("switched off") << u"vdb.trace=false"_s;
+        const Rows<QString> row("rules");
+        row("no rule", {});
+        row("rule for the failures only", u"vdb.debug=true"_s);
+        row("switched off", u"vdb.trace=false"_s);
     }
     void SilentUnlessAskedFor()
     {
@@ -103,40 +82,50 @@ private Q_SLOTS:
 
     void EachRequestHasTwoLines_data()
     {
-        QTest::addColumn<Action>("action");
-        QTest::addColumn<QString>("what");
-        QTest::newRow("venue search") << Action([](ConnectorJsonRest& connector) {
-            QList<Venue> venues;
-            QCOMPARE(connector.FindVenueEntries({}, venues), Ok);
-        }) << u"Server request %1: "_s + c_host + u"/api/venue\\?include=editor%2"_s;
-        QTest::newRow("filtered search") << Action([](ConnectorJsonRest& connector) {
-            QList<Venue> venues;
-            QCOMPARE(connector.FindVenueEntries({{u"title"_s, u"typed"_s}}, venues), Ok);
-        })
-                                         << u"Server request %1: "_s + c_host
+        const Rows<Action, QString> row("action", "what");
+        row(
+            "venue search",
+            [](ConnectorJsonRest& connector) {
+                QList<Venue> venues;
+                QCOMPARE(connector.FindVenueEntries({}, venues), Ok);
+            },
+            u"Server request %1: "_s + c_host + u"/api/venue\\?include=editor%2"_s);
+        row(
+            "filtered search",
+            [](ConnectorJsonRest& connector) {
+                QList<Venue> venues;
+                QCOMPARE(connector.FindVenueEntries({{u"title"_s, u"typed"_s}}, venues), Ok);
+            },
+            u"Server request %1: "_s + c_host
                 + u"/api/venue\\?filter\\[title\\]\\[condition\\]\\[path\\]=\\.\\.\\.&"
                   "filter\\[title\\]\\[condition\\]\\[operator\\]=\\.\\.\\.&"
-                  "filter\\[title\\]\\[condition\\]\\[value\\]=\\.\\.\\.&include=editor%2"_s;
-        QTest::newRow("picture query")
-            << Action([](ConnectorJsonRest& connector) { connector.GetPictureEntries(7); })
-            << u"Server request %1: "_s + c_host
-                + u"/api/venue\\?include=from_the_auditorium.+&filter\\[entity_id\\]=7%2"_s;
-        QTest::newRow("model-file query")
-            << Action([](ConnectorJsonRest& connector) { connector.GetTSFileEntries(7); })
-            << u"Server request %1: "_s + c_host
-                + u"/api/venue\\?include=tessra.file&filter\\[entity_id\\]=7%2"_s;
-        QTest::newRow("model file") << Action([](ConnectorJsonRest& connector) {
-            connector.GetBinaryData(u"/file"_s);
-        }) << u"Server request %1: "_s + c_host + u"/file%2"_s;
-        QTest::newRow("picture of the connector") << Action([](ConnectorJsonRest& connector) {
-            connector.GetPictureBinaryData(ScriptedServer::Url(u"/a.png"_s));
-        }) << u"Request %1: "_s + c_host + u"/a\\.png%2"_s;
-        QTest::newRow("picture of the download manager")
-            << Action([](ConnectorJsonRest&) { Download(u"/a.png"_s); })
-            << u"Picture download %1: "_s + c_host + u"/a\\.png%2"_s;
-        QTest::newRow("request of a host") << Action([](ConnectorJsonRest& connector) {
-            QVERIFY(connector.waitForFinished(connector.SendGetJsonRequest(u"/file"_s, {}), c_wait));
-        }) << u"Server request %1: "_s + c_host + u"/file%2"_s;
+                  "filter\\[title\\]\\[condition\\]\\[value\\]=\\.\\.\\.&include=editor%2"_s);
+        row(
+            "picture query", [](ConnectorJsonRest& connector) { connector.GetPictureEntries(7); },
+            u"Server request %1: "_s + c_host
+                + u"/api/venue\\?include=from_the_auditorium.+&filter\\[entity_id\\]=7%2"_s);
+        row(
+            "model-file query", [](ConnectorJsonRest& connector) { connector.GetTSFileEntries(7); },
+            u"Server request %1: "_s + c_host
+                + u"/api/venue\\?include=tessra.file&filter\\[entity_id\\]=7%2"_s);
+        row(
+            "model file", [](ConnectorJsonRest& connector) { connector.GetBinaryData(u"/file"_s); },
+            u"Server request %1: "_s + c_host + u"/file%2"_s);
+        row(
+            "picture of the connector",
+            [](ConnectorJsonRest& connector) {
+                connector.GetPictureBinaryData(ScriptedServer::Url(u"/a.png"_s));
+            },
+            u"Request %1: "_s + c_host + u"/a\\.png%2"_s);
+        row(
+            "picture of the download manager", [](ConnectorJsonRest&) { Download(u"/a.png"_s); },
+            u"Picture download %1: "_s + c_host + u"/a\\.png%2"_s);
+        row(
+            "request of a host",
+            [](ConnectorJsonRest& connector) {
+                QVERIFY(connector.waitForFinished(connector.SendGetJsonRequest(u"/file"_s, {}), c_wait));
+            },
+            u"Server request %1: "_s + c_host + u"/file%2"_s);
     }
     void EachRequestHasTwoLines()
     {
@@ -174,32 +163,41 @@ private Q_SLOTS:
 
     void FailureIsTold_data()
     {
-        QTest::addColumn<Script>("script");
-        QTest::addColumn<QString>("end");
+        const Rows<Script, QString> row("script", "end");
         const QString path = u"/file"_s;
-        QTest::newRow("404") << Script([=](ScriptedServer& server) {
-            server.Answer(path, "gone", "text/plain", 404);
-        }) << u"HTTP status 404 - 4 bytes - \\d+ ms - ContentNotFoundError: .+"_s;
-        QTest::newRow("500") << Script([=](ScriptedServer& server) {
-            server.Answer(path, "oops", "text/plain", 500);
-        }) << u"HTTP status 500 - 4 bytes - \\d+ ms - InternalServerError: .+"_s;
-        QTest::newRow("cut") << Script([=](ScriptedServer& server) {
-            server.AddFault(Fault::On(path).WithStatus(200).WithBody("12345678").WithCutAfter(3));
-        }) << u"HTTP status 200 - 3 bytes - \\d+ ms - RemoteHostClosedError: .+"_s;
-        QTest::newRow("reset") << Script([=](ScriptedServer& server) {
-            server.AddFault(Fault::On(path).WithReset());
-        }) << u"no HTTP status - 0 bytes - \\d+ ms - [A-Za-z]+Error: .+"_s;
-        QTest::newRow("refused by the proxy") << Script([](ScriptedServer& server) {
-            server.AddFault(
-                NetworkFault{.kind = NetworkFault::Kind::AnswerConnect, .value = 407, .host = {}});
-        }) << u"no HTTP status - 0 bytes - \\d+ ms - Proxy[A-Za-z]+Error: .+"_s;
-        QTest::newRow("server down") << Script([](ScriptedServer& server) { server.Server().Stop(); })
-                                     << u"no HTTP status - 0 bytes - \\d+ ms - [A-Za-z]+Error: .+refused"_s;
-        QTest::newRow("bad certificate") << Script([](ScriptedServer& server) {
-            server.AddFault(NetworkFault{.kind = NetworkFault::Kind::BadCertificate,
-                                         .certificate = korvel::Demo::CertificateKind::Expired,
-                                         .host = {}});
-        }) << u"no HTTP status - 0 bytes - \\d+ ms - SslHandshakeFailedError: .+"_s;
+        row(
+            "404", [=](ScriptedServer& server) { server.Answer(path, "gone", "text/plain", 404); },
+            u"HTTP status 404 - 4 bytes - \\d+ ms - ContentNotFoundError: .+"_s);
+        row(
+            "500", [=](ScriptedServer& server) { server.Answer(path, "oops", "text/plain", 500); },
+            u"HTTP status 500 - 4 bytes - \\d+ ms - InternalServerError: .+"_s);
+        row(
+            "cut",
+            [=](ScriptedServer& server) {
+                server.AddFault(Fault::On(path).WithStatus(200).WithBody("12345678").WithCutAfter(3));
+            },
+            u"HTTP status 200 - 3 bytes - \\d+ ms - RemoteHostClosedError: .+"_s);
+        row(
+            "reset", [=](ScriptedServer& server) { server.AddFault(Fault::On(path).WithReset()); },
+            u"no HTTP status - 0 bytes - \\d+ ms - [A-Za-z]+Error: .+"_s);
+        row(
+            "refused by the proxy",
+            [](ScriptedServer& server) {
+                server.AddFault(
+                    NetworkFault{.kind = NetworkFault::Kind::AnswerConnect, .value = 407, .host = {}});
+            },
+            u"no HTTP status - 0 bytes - \\d+ ms - Proxy[A-Za-z]+Error: .+"_s);
+        row(
+            "server down", [](ScriptedServer& server) { server.Server().Stop(); },
+            u"no HTTP status - 0 bytes - \\d+ ms - [A-Za-z]+Error: .+refused"_s);
+        row(
+            "bad certificate",
+            [](ScriptedServer& server) {
+                server.AddFault(NetworkFault{.kind = NetworkFault::Kind::BadCertificate,
+                                             .certificate = CertificateKind::Expired,
+                                             .host = {}});
+            },
+            u"no HTTP status - 0 bytes - \\d+ ms - SslHandshakeFailedError: .+"_s);
     }
     void FailureIsTold()
     {
@@ -281,14 +279,12 @@ private Q_SLOTS:
 
     void PathThatDoesNotFitTheHostStandsApart_data()
     {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("relative") << u"files/a"_s << u"files/a"_s;
-        QTest::newRow("whole address") << u"https://second.example/a"_s << u"https://second\\.example/a"_s;
-        QTest::newRow("whole address with secrets")
-            << u"https://user:secret@second.example/a?itok=secret#secret"_s
-            << u"https://second\\.example/a"_s;
-        QTest::newRow("no address at all") << u":8080@second.example/a"_s << u":8080@second\\.example/a"_s;
+        const Rows<QString, QString> row("path", "shown");
+        row("relative", u"files/a"_s, u"files/a"_s);
+        row("whole address", u"https://second.example/a"_s, u"https://second\\.example/a"_s);
+        row("whole address with secrets", u"https://user:secret@second.example/a?itok=secret#secret"_s,
+            u"https://second\\.example/a"_s);
+        row("no address at all", u":8080@second.example/a"_s, u":8080@second\\.example/a"_s);
     }
     void PathThatDoesNotFitTheHostStandsApart()
     {
@@ -349,15 +345,13 @@ private Q_SLOTS:
 
     void SecretsStayOut_data()
     {
-        QTest::addColumn<QString>("url");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("user info") << u"https://user:secret@venues.korvel.example/file"_s
-                                   << c_host + u"/file"_s;
-        QTest::newRow("query") << u"https://venues.korvel.example/file?itok=secret&b=secret"_s
-                               << c_host + u"/file\\?itok=\\.\\.\\.&b=\\.\\.\\."_s;
-        QTest::newRow("include of a foreign query") << u"https://venues.korvel.example/file?include=secret"_s
-                                                    << c_host + u"/file\\?include=\\.\\.\\."_s;
-        QTest::newRow("fragment") << u"https://venues.korvel.example/file#secret"_s << c_host + u"/file"_s;
+        const Rows<QString, QString> row("url", "shown");
+        row("user info", u"https://user:secret@venues.korvel.example/file"_s, c_host + u"/file"_s);
+        row("query", u"https://venues.korvel.example/file?itok=secret&b=secret"_s,
+            c_host + u"/file\\?itok=\\.\\.\\.&b=\\.\\.\\."_s);
+        row("include of a foreign query", u"https://venues.korvel.example/file?include=secret"_s,
+            c_host + u"/file\\?include=\\.\\.\\."_s);
+        row("fragment", u"https://venues.korvel.example/file#secret"_s, c_host + u"/file"_s);
     }
     void SecretsStayOut()
     {
@@ -456,10 +450,6 @@ private:
     {
         return QRegularExpression(u"#(\\d+) "_s).match(line).captured(1);
     }
-
-    std::unique_ptr<ScriptedServer> m_server;
-    std::unique_ptr<VdbMessages> m_messages;
-    std::unique_ptr<ConnectorJsonRest> m_connector;
 };
 
 QTEST_GUILESS_MAIN(tst_Trace)
