@@ -217,6 +217,7 @@ private Q_SLOTS:
         QCOMPARE(m_server->Log().ConnectCount(), 0);
     }
 
+    // Others stand in the matrix of the viewer.
     void OtherSchemesFail_data()
     {
         const Rows<QUrl, QString> row("url", "logged");
@@ -224,18 +225,13 @@ private Q_SLOTS:
         const QString file = m_folder.filePath(u"local.svg"_s);
         WriteFile(file, "<svg/>");
         row("file", QUrl::fromLocalFile(file), file);
-        row("path without scheme", QUrl(file), file);
 #ifdef Q_OS_UNIX
         // A request that opened it would block for ever.
         const QString fifo = m_folder.filePath(u"fifo.png"_s);
         QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         row("pipe", QUrl::fromLocalFile(fifo), fifo);
 #endif
-        row("resource", QUrl(u"qrc:/Resources/x.svg"_s), u"/Resources/x.svg"_s);
         row("ftp", QUrl(u"ftp://user:secret@host/a.jpg"_s), u"host/a.jpg"_s);
-        row("script", QUrl(u"javascript:x"_s), u"x"_s);
-        row("relative", QUrl(u"a.jpg"_s), u"a.jpg"_s);
-        row("empty", {}, {});
     }
     void OtherSchemesFail()
     {
@@ -285,44 +281,33 @@ private Q_SLOTS:
         QCOMPARE(m_outcomes.size(), 0);
     }
 
-    void ReceiverMayDeleteTheManagerLater_data()
+    void ReceiverMayDeleteTheManager_data()
     {
-        const Rows<int, QByteArray> row("status", "mediaType");
-        row("picture", 200, "image/png");
-        row("no picture", 200, "text/html");
-        row("failure", 404, "text/html");
+        const Rows<int, QByteArray, bool> row("status", "mediaType", "isLater");
+        for (const bool isLater : {true, false}) {
+            const QByteArray when = isLater ? "later" : "at once";
+            row("picture, " + when, 200, "image/png", isLater);
+            row("no picture, " + when, 200, "text/html", isLater);
+            row("failure, " + when, 404, "text/html", isLater);
+        }
     }
-    void ReceiverMayDeleteTheManagerLater()
+    void ReceiverMayDeleteTheManager()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, mediaType);
+        QFETCH(bool, isLater);
         m_server->Answer(u"/a.jpg"_s, c_bytes, mediaType, status);
-        const auto deleteManager = [this]() {
-            if (m_manager)
+        const auto deleteManager = [this, isLater]() {
+            if (isLater && m_manager)
                 m_manager.release()->deleteLater();
+            else
+                m_manager.reset();
         };
         connect(m_manager.get(), &DownloadManager::PictureBinaryDataFinished, this, deleteManager);
         connect(m_manager.get(), &DownloadManager::RequestFailed, this, deleteManager);
         const QPointer<DownloadManager> manager(m_manager.get());
         m_manager->RequestPictureBinaryData(Url());
         QTRY_VERIFY(!manager);
-        m_messages->Take();
-    }
-
-    void ReceiverMayDeleteTheManagerAtOnce_data()
-    {
-        ReceiverMayDeleteTheManagerLater_data();
-    }
-    void ReceiverMayDeleteTheManagerAtOnce()
-    {
-        QFETCH(int, status);
-        QFETCH(QByteArray, mediaType);
-        m_server->Answer(u"/a.jpg"_s, c_bytes, mediaType, status);
-        const auto deleteManager = [this]() { m_manager.reset(); };
-        connect(m_manager.get(), &DownloadManager::PictureBinaryDataFinished, this, deleteManager);
-        connect(m_manager.get(), &DownloadManager::RequestFailed, this, deleteManager);
-        m_manager->RequestPictureBinaryData(Url());
-        QTRY_VERIFY(!m_manager);
         m_messages->Take();
     }
 
